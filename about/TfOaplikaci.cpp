@@ -1,0 +1,6 @@
+#include "about/TfOaplikaci.h"
+
+TfOaplikaci::TfOaplikaci()
+{
+    setWindowTitle(QStringLiteral("O Aplikaci"));
+}

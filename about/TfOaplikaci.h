@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+// The About dialog.
+class TfOaplikaci : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfOaplikaci();
+};

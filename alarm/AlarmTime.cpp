@@ -1,0 +1,20 @@
+#include "alarm/AlarmTime.h"
+
+namespace {
+
+QString TwoDigits(uint16_t value)
+{
+    return value < 10 ? QLatin1Char('0') + QString::number(value) : QString::number(value);
+}
+
+} // namespace
+
+QString Alarm_Time_Text(uint16_t hour, uint16_t minute, uint16_t second)
+{
+    return TwoDigits(hour) + QLatin1Char(':') + TwoDigits(minute) + QLatin1Char(':') + TwoDigits(second);
+}
+
+QString AlarmCaption(const QString &timeText)
+{
+    return QStringLiteral("Tikotron - (Alarm: ") + timeText + QLatin1Char(')');
+}

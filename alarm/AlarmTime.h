@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Hour, minute and second joined by ":", a value below 10 with a leading "0":
+// 7, 5, 0 gives "07:05:00"; 100 stays "100".
+QString Alarm_Time_Text(uint16_t hour, uint16_t minute, uint16_t second);
+
+// The main window's caption while the alarm is on: "Tikotron - (Alarm: <time>)".
+QString AlarmCaption(const QString &timeText);
+
+// The main window's caption while the alarm is off.
+inline const QString PlainCaption = QStringLiteral("Tikotron");

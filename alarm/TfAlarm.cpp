@@ -1,0 +1,6 @@
+#include "alarm/TfAlarm.h"
+
+TfAlarm::TfAlarm()
+{
+    setWindowTitle(QStringLiteral("Alarm"));
+}

@@ -1,0 +1,41 @@
+#include "about/TfOaplikaci.h"
+#include "alarm/TfAlarm.h"
+#include "mainwindow/Forms.h"
+#include "mainwindow/ProgramFiles.h"
+#include "mainwindow/TfCifernik1.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/ErrorBox.h"
+#include "settings/TfNastaveni.h"
+
+#include <QApplication>
+
+namespace {
+
+void CreateForms()
+{
+    fCifernik1 = new TfCifernik1;
+    RunHandler([] { fCifernik1->Nakresli_Hodiny(); });
+    fOaplikaci = new TfOaplikaci;
+    fNastaveni = new TfNastaveni;
+    fAlarm = new TfAlarm;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tikotron"));
+    // The main window's close ends the program, whatever other window is still open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    try {
+        InitProgramFiles(QCoreApplication::applicationFilePath());
+        CreateForms();
+        QObject::connect(fCifernik1, &TfCifernik1::Closed, &app, &QCoreApplication::quit);
+        fCifernik1->show();
+        QApplication::exec();
+    } catch (const std::exception &error) {
+        ShowException(error);
+    }
+    return 0;
+}

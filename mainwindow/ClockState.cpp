@@ -1,0 +1,3 @@
+#include "mainwindow/ClockState.h"
+
+TClockState ClockState;

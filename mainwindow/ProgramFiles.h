@@ -1,0 +1,18 @@
+#pragma once
+
+#include "settings/IniFile.h"
+
+#include <QString>
+#include <memory>
+
+// The folder of the running program, with its trailing separator.
+extern QString ProgramFolder;
+// ProgramFolder + "tikotron.ini".
+extern QString SettingsPath;
+// The one handle on the settings file; created before any window exists.
+extern std::unique_ptr<IniFile> SettingsFile;
+
+// Forms the paths from the running program's file and creates SettingsFile on
+// them; neither opens nor creates the file. Also takes the process's decimal
+// separator from the user's locale.
+void InitProgramFiles(const QString &programFilePath);

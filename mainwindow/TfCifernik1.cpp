@@ -1,0 +1,333 @@
+#include "mainwindow/TfCifernik1.h"
+
+#include "alarm/AlarmTime.h"
+#include "face/ClockPainter.h"
+#include "face/FaceSize.h"
+#include "mainwindow/ClockState.h"
+#include "mainwindow/ProgramFiles.h"
+#include "platform/ErrorBox.h"
+#include "settings/DefaultSoundPath.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+const QString NASTAVENI = QStringLiteral("NASTAVENI");
+constexpr TColor clBtnFace = TColor(0x8000000F);
+
+TColor ReadColor(const QString &key, TColor defaultColor)
+{
+    return StringToColor(SettingsFile->ReadString(NASTAVENI, key, QString::number(defaultColor)));
+}
+
+int ReadInteger(const QString &key, int defaultValue)
+{
+    return SettingsFile->ReadInteger(NASTAVENI, key, defaultValue);
+}
+
+bool ReadBool(const QString &key, bool defaultValue)
+{
+    return SettingsFile->ReadBool(NASTAVENI, key, defaultValue);
+}
+
+double ReadFloat(const QString &key, double defaultValue)
+{
+    return SettingsFile->ReadFloat(NASTAVENI, key, defaultValue);
+}
+
+QString ReadString(const QString &key, const QString &defaultValue)
+{
+    return SettingsFile->ReadString(NASTAVENI, key, defaultValue);
+}
+
+} // namespace
+
+TfCifernik1::TfCifernik1() : m_color(clBtnFace)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(PlainCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/tikotron.svg")));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    move(220, 213);
+    resize(344, 361);
+    createComponents();
+    wireHandlers();
+}
+
+void TfCifernik1::createComponents()
+{
+    Image1.setParent(this);
+    Image1.setPixmap(QIcon(QStringLiteral(":/loudspeaker.svg")).pixmap(32, 32));
+    Image1.setGeometry(2, 2, 32, 32);
+    Image1.hide();
+
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer1.start(m_timer1Interval);
+    Alarm.setInterval(500);
+
+    Budk1 = new QAction(QStringLiteral("Budík On/Off"), this);
+    Budk1->setCheckable(true);
+    Cas_Alarmu = new QAction(QStringLiteral("Čas buzení"), this);
+    Cas_Alarmu->setEnabled(false);
+    VdyNavrchu1 = new QAction(QStringLiteral("&Vždy Navrchu"), this);
+    VdyNavrchu1->setCheckable(true);
+}
+
+void TfCifernik1::wireHandlers()
+{
+    connect(&Timer1, &QTimer::timeout, this, Guarded([this] { Updejtni(); }));
+}
+
+void TfCifernik1::Nakresli_Hodiny()
+{
+    TClockState &st = ClockState;
+    VdyNavrchu1->setChecked(ReadBool(QStringLiteral("OnTop"), false));
+    st.Cifernik = int16_t(ReadInteger(QStringLiteral("Cifernik"), 0));
+    SetTimer1Interval(ReadInteger(QStringLiteral("Interval"), 500));
+    st.BarvaCif = ReadColor(QStringLiteral("BarvaCif"), clBtnFace);
+    st.BarvaHod = ReadColor(QStringLiteral("BarvaHod"), 65535);
+    st.BarvaMin = ReadColor(QStringLiteral("BarvaMin"), 65535);
+    st.BarvaSec = ReadColor(QStringLiteral("BarvaSec"), 255);
+    SetColor(ReadColor(QStringLiteral("BarvaPoz"), 0));
+    st.Velikost = ReadBool(QStringLiteral("Velikost"), false);
+    st.Width = int16_t(ReadInteger(QStringLiteral("Width"), OuterWidth()));
+    st.Height = int16_t(ReadInteger(QStringLiteral("Height"), OuterHeight()));
+    st.Pozice = ReadBool(QStringLiteral("Pozice"), false);
+    st.Top = int16_t(ReadInteger(QStringLiteral("Top"), OuterTop()));
+    st.Left = int16_t(ReadInteger(QStringLiteral("Left"), OuterLeft()));
+    st.Centrovat = ReadBool(QStringLiteral("Centrovat"), false);
+    st.Font = ReadString(QStringLiteral("Font"), QStringLiteral("Arial"));
+    st.FontSize = int16_t(ReadInteger(QStringLiteral("FontSize"), 16));
+    st.TloustkaHod = int16_t(ReadInteger(QStringLiteral("TloustkaHod"), 4));
+    st.DelkaHod = ReadFloat(QStringLiteral("DelkaHod"), 0.75);
+    st.TloustkaMin = int16_t(ReadInteger(QStringLiteral("TloustkaMin"), 2));
+    st.DelkaMin = ReadFloat(QStringLiteral("DelkaMin"), 1.0);
+    st.TloustkaSec = int16_t(ReadInteger(QStringLiteral("TloustkaSec"), 1));
+    st.DelkaSec = ReadFloat(QStringLiteral("DelkaSec"), 1.0);
+    st.VelikostKol = int16_t(ReadInteger(QStringLiteral("VelikostKol"), 5));
+    st.AlarmPov = ReadBool(QStringLiteral("AlarmPov"), false);
+    st.AlarmPlay = ReadBool(QStringLiteral("AlarmPlay"), false);
+    st.AlarmText = ReadString(QStringLiteral("AlarmText"), QStringLiteral("Zvoním"));
+    st.AlarmFile = ReadString(QStringLiteral("AlarmFile"), DefaultSoundPath());
+    st.AlarmHod = uint16_t(ReadInteger(QStringLiteral("AlarmHod"), 20));
+    st.AlarmMin = uint16_t(ReadInteger(QStringLiteral("AlarmMin"), 0));
+    st.AlarmSec = uint16_t(ReadInteger(QStringLiteral("AlarmSec"), 0));
+    SetAlphaBlendValue(ReadInteger(QStringLiteral("PruhlednostVal"), 200) & 0xFF);
+    SetAlphaBlend(ReadBool(QStringLiteral("Pruhlednost"), false));
+    st.PozicePisma = int16_t(ReadInteger(QStringLiteral("PozicePisma"), 40));
+    st.Zdrimnout = int16_t(ReadInteger(QStringLiteral("Zdrimnout"), 5));
+
+    SetStayOnTop(VdyNavrchu1->isChecked());
+    if (st.Velikost) {
+        SetOuterWidth(st.Width);
+        SetOuterHeight(st.Height);
+    }
+    if (st.Pozice) {
+        SetOuterTop(st.Top);
+        SetOuterLeft(st.Left);
+    }
+    if (st.Centrovat)
+        Centrovat();
+    applyAlarmState();
+    Budk1->setChecked(st.AlarmPov);
+    Paint_Clock();
+}
+
+void TfCifernik1::applyAlarmState()
+{
+    const TClockState &st = ClockState;
+    if (st.AlarmPov) {
+        if (!Alarm.isActive())
+            Alarm.start();
+        Cas_Alarmu->setEnabled(true);
+        setWindowTitle(AlarmCaption(Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec)));
+        Image1.show();
+    } else {
+        Alarm.stop();
+        Cas_Alarmu->setEnabled(false);
+        setWindowTitle(PlainCaption);
+        Image1.hide();
+    }
+}
+
+void TfCifernik1::Zmen_Velikost()
+{
+    const int w = OuterWidth();
+    const FaceSize face = FaceSizeOfWidth(w);
+    ClockState.CenterX = face.CenterX;
+    ClockState.CenterY = face.CenterY;
+    ClockState.Radius = face.Radius;
+    Repaint();
+    Paint_Clock();
+    if (OuterHeight() != w + 5)
+        SetOuterHeight(w + 5);
+}
+
+void TfCifernik1::Updejtni()
+{
+    Repaint();
+    Paint_Clock();
+}
+
+void TfCifernik1::Repaint()
+{
+    if (m_surface.size() != size())
+        m_surface = QImage(size(), QImage::Format_RGB32);
+    m_canvas.setSurface(&m_surface);
+    m_canvas.setPalette(palette());
+    m_canvas.Fill(m_color);
+    update();
+}
+
+void TfCifernik1::Paint_Clock()
+{
+    if (m_surface.isNull())
+        Repaint();
+    m_canvas.setPalette(palette());
+    ::Paint_Clock(m_canvas, m_color, ClockState, QTime::currentTime());
+    update();
+}
+
+void TfCifernik1::Save_Set()
+{
+    const TClockState &st = ClockState;
+    SettingsFile->WriteBool(NASTAVENI, QStringLiteral("OnTop"), VdyNavrchu1->isChecked());
+    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Width"), OuterWidth());
+    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Height"), OuterHeight());
+    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Top"), OuterTop());
+    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Left"), OuterLeft());
+    SettingsFile->WriteBool(NASTAVENI, QStringLiteral("AlarmPov"), st.AlarmPov);
+    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("AlarmHod"), st.AlarmHod);
+    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("AlarmMin"), st.AlarmMin);
+    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("AlarmSec"), st.AlarmSec);
+}
+
+void TfCifernik1::Uloz_Nastaveni()
+{
+    Save_Set();
+}
+
+void TfCifernik1::Konec()
+{
+    close();
+}
+
+void TfCifernik1::Centrovat()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    SetOuterLeft(screen.width() / 2 - OuterWidth() / 2);
+    SetOuterTop(screen.height() / 2 - OuterHeight() / 2);
+}
+
+int TfCifernik1::OuterWidth() const
+{
+    return frameGeometry().width();
+}
+
+int TfCifernik1::OuterHeight() const
+{
+    return frameGeometry().height();
+}
+
+int TfCifernik1::OuterTop() const
+{
+    return frameGeometry().top();
+}
+
+int TfCifernik1::OuterLeft() const
+{
+    return frameGeometry().left();
+}
+
+void TfCifernik1::SetOuterWidth(int width)
+{
+    const int frame = frameGeometry().width() - this->width();
+    resize(std::max(1, width - frame), height());
+}
+
+void TfCifernik1::SetOuterHeight(int height)
+{
+    const int frame = frameGeometry().height() - this->height();
+    resize(width(), std::max(1, height - frame));
+}
+
+void TfCifernik1::SetOuterTop(int top)
+{
+    move(OuterLeft(), top);
+}
+
+void TfCifernik1::SetOuterLeft(int left)
+{
+    move(left, OuterTop());
+}
+
+void TfCifernik1::SetColor(TColor color)
+{
+    m_color = color;
+}
+
+void TfCifernik1::SetStayOnTop(bool onTop)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const bool shown = isVisible();
+    const QPoint position = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown) {
+        move(position);
+        show();
+    }
+}
+
+void TfCifernik1::SetAlphaBlend(bool on)
+{
+    m_alphaBlend = on;
+    applyOpacity();
+}
+
+void TfCifernik1::SetAlphaBlendValue(int value)
+{
+    m_alphaBlendValue = value;
+    applyOpacity();
+}
+
+void TfCifernik1::applyOpacity()
+{
+    setWindowOpacity(m_alphaBlend ? m_alphaBlendValue / 255.0 : 1.0);
+}
+
+void TfCifernik1::SetTimer1Interval(int milliseconds)
+{
+    if (milliseconds == m_timer1Interval)
+        return;
+    m_timer1Interval = milliseconds;
+    if (milliseconds > 0)
+        Timer1.start(milliseconds);
+    else
+        Timer1.stop();
+}
+
+void TfCifernik1::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_surface);
+}
+
+void TfCifernik1::resizeEvent(QResizeEvent *)
+{
+    RunHandler([this] { Zmen_Velikost(); });
+}
+
+void TfCifernik1::closeEvent(QCloseEvent *event)
+{
+    // A refused save is shown, but the close still goes ahead: otherwise a
+    // settings file that cannot be written would leave no ordinary way out.
+    RunHandler([this] { Uloz_Nastaveni(); });
+    event->accept();
+    emit Closed();
+}

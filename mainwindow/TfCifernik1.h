@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "settings/Colors.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+// The main window: the clock face, its timers and its commands. It keeps no
+// settings of its own: they live in ClockState and the settings file.
+class TfCifernik1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TfCifernik1();
+
+    // Creation handler: reads the settings into ClockState and applies them.
+    void Nakresli_Hodiny();
+    // Resize handler: centre and radius from the width, height tied to it.
+    void Zmen_Velikost();
+    // Tick handler of Timer1.
+    void Updejtni();
+    // Draws one frame over what the window shows.
+    void Paint_Clock();
+    // Clears the face to the window colour.
+    void Repaint();
+
+    // Writes the window geometry, the on-top flag and the alarm state.
+    void Save_Set();
+    void Uloz_Nastaveni();
+    void Konec();
+
+    void Centrovat();
+
+    // Outer bounds: the window with its frame.
+    int OuterWidth() const;
+    int OuterHeight() const;
+    int OuterTop() const;
+    int OuterLeft() const;
+    void SetOuterWidth(int width);
+    void SetOuterHeight(int height);
+    void SetOuterTop(int top);
+    void SetOuterLeft(int left);
+
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color);
+    void SetStayOnTop(bool onTop);
+    void SetAlphaBlend(bool on);
+    void SetAlphaBlendValue(int value);
+    bool AlphaBlend() const { return m_alphaBlend; }
+    int AlphaBlendValue() const { return m_alphaBlendValue; }
+    void SetTimer1Interval(int milliseconds);
+
+    const QImage &Surface() const { return m_surface; }
+
+    QLabel Image1;
+    QTimer Timer1;
+    QTimer Alarm;
+    QAction *Budk1;
+    QAction *Cas_Alarmu;
+    QAction *VdyNavrchu1;
+
+signals:
+    // The window has been closed: the application ends.
+    void Closed();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createComponents();
+    void wireHandlers();
+    void applyAlarmState();
+    void applyOpacity();
+
+    QImage m_surface;
+    Canvas m_canvas;
+    TColor m_color;
+    bool m_alphaBlend = false;
+    int m_alphaBlendValue = 255;
+    int m_timer1Interval = 1000;
+};

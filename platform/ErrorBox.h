@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+// The program's one error box: the message, with "." added when it does not
+// end in one, under the title "Tikotron", with an error icon and an OK button.
+void ShowErrorBox(const QString &message);
+
+// Shows what an event handler threw and lets the program go on.
+void ShowException(const std::exception &error);
+
+// Runs an event handler; an exception leaving it is shown in the error box.
+template <typename Handler>
+void RunHandler(Handler &&handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception &error) {
+        ShowException(error);
+    }
+}
+
+// A slot that runs 'handler' through RunHandler, for connect().
+template <typename Handler>
+auto Guarded(Handler handler)
+{
+    return [handler = std::move(handler)]() { RunHandler(handler); };
+}

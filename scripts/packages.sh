@@ -1,0 +1,12 @@
+# Debian packages, sourced by the run and test scripts.
+BUILD_PACKAGES=(
+  cmake g++ make
+  qt6-base-dev qt6-multimedia-dev libqt6svg6
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  sound-theme-freedesktop fonts-liberation
+)
+TEST_PACKAGES=(
+  libbenchmark-dev
+  xvfb xauth openbox wmctrl trayer xdotool x11-utils imagemagick faketime dbus
+  pulseaudio pulseaudio-utils sox libsox-fmt-all xcompmgr poppler-utils
+)

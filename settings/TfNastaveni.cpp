@@ -1,0 +1,6 @@
+#include "settings/TfNastaveni.h"
+
+TfNastaveni::TfNastaveni()
+{
+    setWindowTitle(QStringLiteral("Nastavení..."));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The decimal separator of the process, taken from the user's locale at
+// start-up ("." when none is set); float texts are read and formed with it.
+extern QChar DecimalSeparator;
+
+// Integer rules of the settings file: leading spaces, then a signed decimal,
+// or without a sign "$", "x", "X", "0x", "0X" and a 32-bit hexadecimal pattern.
+bool TryStrToInt(QStringView text, int32_t &value);
+
+// Like TryStrToInt, but a text that breaks the rules throws
+// AppError "'<text>' is not a valid integer value".
+int32_t StrToInt(const QString &text);
+
+// Decimal rules of the settings file with DecimalSeparator.
+bool TryStrToFloat(QStringView text, double &value);
+
+// Shortest text with at most 15 significant digits, no trailing zeros,
+// DecimalSeparator where a fraction remains (0.75, 1, 0.8).
+QString FloatToStr(double value);
