@@ -1,0 +1,347 @@
+#include "settings/IniFile.h"
+
+#include "platform/AppError.h"
+#include "settings/ValueText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLatin1StringView>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <optional>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A value read back is cut to this many characters, as a 2048-byte buffer would.
+constexpr qsizetype MaxValueLength = 2047;
+
+// ---- Text on disk -------------------------------------------------------
+
+// The file is Windows-1250 text. Qt's built-in codecs do not know it; the
+// ICU-backed converters do. It is a single-byte code page: one byte per character.
+QString fromWindows1250(QByteArrayView bytes)
+{
+    thread_local QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+// A character the code page lacks is stored as "?", as Windows' own conversion
+// stores it; ICU would put the control character SUB there.
+QByteArray toWindows1250(const QString &text)
+{
+    thread_local QStringEncoder encoder("windows-1250", QStringConverter::Flag::Stateless);
+    QByteArray bytes = encoder.encode(text);
+    return bytes.replace('\x1A', '?');
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Section and key names match without regard to letter case.
+bool sameName(QByteArrayView bytes, const QString &name)
+{
+    if (bytes.size() != name.size())
+        return false;
+    if (isAscii(bytes))
+        return QLatin1StringView(bytes).compare(name, Qt::CaseInsensitive) == 0;
+    return fromWindows1250(bytes).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// ---- Lines ----------------------------------------------------------------
+
+// One line of the file as byte offsets, its line end ("\r\n", "\n", or nothing
+// for a last line without one) kept apart so that a rewrite can keep it.
+struct Line
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype endLength = 0;
+
+    qsizetype next() const { return start + length + endLength; }
+};
+
+std::vector<Line> splitLines(QByteArrayView bytes)
+{
+    std::vector<Line> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype newline = bytes.indexOf('\n', start);
+        if (newline < 0) {
+            lines.push_back({start, bytes.size() - start, 0});
+            break;
+        }
+        const bool crlf = newline > start && bytes[newline - 1] == '\r';
+        lines.push_back({start, newline - start - (crlf ? 1 : 0), crlf ? 2 : 1});
+        start = newline + 1;
+    }
+    return lines;
+}
+
+// A file keeps the line ends it has; one that has none yet gets Windows' CRLF.
+QByteArray lineEndOf(QByteArrayView bytes)
+{
+    const qsizetype newline = bytes.indexOf('\n');
+    if (newline > 0 && bytes[newline - 1] == '\r')
+        return "\r\n";
+    return newline >= 0 ? "\n" : "\r\n";
+}
+
+// "[NAME]" with blanks allowed around it and around the name.
+std::optional<QByteArrayView> sectionName(QByteArrayView line)
+{
+    const QByteArrayView text = trimmed(line);
+    if (!text.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = text.lastIndexOf(']');
+    if (close < 0)
+        return std::nullopt;
+    return trimmed(text.sliced(1, close - 1));
+}
+
+struct KeyLine
+{
+    QByteArrayView key;
+    QByteArrayView value;
+};
+
+// "Key=Value": the key is the text before the first "=", the value the text
+// after it, each without blanks at its ends. Comment lines start with ";".
+std::optional<KeyLine> keyLine(QByteArrayView line)
+{
+    const QByteArrayView text = trimmed(line);
+    if (text.startsWith(';') || sectionName(text))
+        return std::nullopt;
+    const qsizetype equals = text.indexOf('=');
+    if (equals < 0)
+        return std::nullopt;
+    return KeyLine{trimmed(text.first(equals)), trimmed(text.sliced(equals + 1))};
+}
+
+QString valueText(QByteArrayView value)
+{
+    // One pair of enclosing quotation marks is not part of the value.
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.sliced(1, value.size() - 2);
+    return fromWindows1250(value).left(MaxValueLength);
+}
+
+// Where a key stands: the first section line of that name, the first key line
+// of that name below it, and the section's last non-blank line (where a new
+// key goes). A key before any section line or under another section is not it.
+struct KeyPlace
+{
+    std::optional<qsizetype> section;
+    std::optional<qsizetype> key;
+    qsizetype lastNonBlank = -1;
+};
+
+KeyPlace findKey(QByteArrayView bytes, const std::vector<Line> &lines, const QString &section, const QString &key)
+{
+    KeyPlace place;
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        const QByteArrayView line = bytes.sliced(lines[i].start, lines[i].length);
+        if (const auto name = sectionName(line)) {
+            if (place.section)
+                break;
+            if (sameName(*name, section)) {
+                place.section = i;
+                place.lastNonBlank = i;
+            }
+            continue;
+        }
+        if (!place.section)
+            continue;
+        if (!trimmed(line).isEmpty())
+            place.lastNonBlank = i;
+        const auto pair = keyLine(line);
+        if (pair && sameName(pair->key, key)) {
+            place.key = i;
+            break;
+        }
+    }
+    return place;
+}
+
+// ---- Changing the text ----------------------------------------------------
+
+QByteArray withLineReplaced(const QByteArray &bytes, const Line &line, const QByteArray &text)
+{
+    return bytes.first(line.start) + text + bytes.sliced(line.start + line.length);
+}
+
+// New lines go after the line `after` (-1: at the start of an empty file).
+// When that line is the file's last and has no line end, it gets one and the
+// last new line goes without, so the file still ends as it did.
+QByteArray withLinesInserted(const QByteArray &bytes, const std::vector<Line> &lines, qsizetype after,
+                             const QList<QByteArray> &newLines)
+{
+    const QByteArray lineEnd = lineEndOf(bytes);
+    const qsizetype at = after >= 0 ? lines[after].next() : 0;
+    const bool lastLineOpen = after >= 0 && lines[after].endLength == 0;
+    QByteArray block;
+    for (const QByteArray &text : newLines)
+        block += lastLineOpen ? lineEnd + text : text + lineEnd;
+    return bytes.first(at) + block + bytes.sliced(at);
+}
+
+QByteArray withValue(const QByteArray &bytes, const QString &section, const QString &key, const QString &value)
+{
+    const std::vector<Line> lines = splitLines(bytes);
+    const KeyPlace place = findKey(bytes, lines, section, key);
+    const QByteArray pair = toWindows1250(key) + '=' + toWindows1250(value);
+    if (place.key)
+        return withLineReplaced(bytes, lines[*place.key], pair);
+    if (place.section)
+        return withLinesInserted(bytes, lines, place.lastNonBlank, {pair});
+    const QByteArray sectionLine = '[' + toWindows1250(section) + ']';
+    return withLinesInserted(bytes, lines, qsizetype(lines.size()) - 1, {sectionLine, pair});
+}
+
+// ---- The file -------------------------------------------------------------
+
+std::optional<QByteArray> readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+constexpr QFile::Permissions ModeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+    | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+constexpr QFile::Permissions WriteBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
+// A file nobody may write is read-only, as the read-only attribute is, even for
+// a user whom the system would let write it anyway (root).
+bool refusesWrites(const QFileInfo &file)
+{
+    return !file.isFile() || !file.isWritable() || !(file.permissions() & WriteBits);
+}
+
+// The text a write starts from: none yet for a missing file; nothing at all
+// when the file may not be written, or cannot be read and so not kept.
+std::optional<QByteArray> textToChange(const QFileInfo &file)
+{
+    if (!file.exists())
+        return QByteArray();
+    if (refusesWrites(file))
+        return std::nullopt;
+    return readAll(file.filePath());
+}
+
+#ifdef Q_OS_UNIX
+// The rename that puts the new file in place is durable only once the
+// folder's entry has reached the disk as well.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+#else
+void syncFolder(const QString &) {}
+#endif
+
+// Writes the new file beside the old one, flushes it to the disk and renames
+// it over the old one, so that a crash or a full disk leaves either the old
+// file or the new one, never a part.
+bool replaceFile(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo old(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // QSaveFile copies the old permissions mixed with the current user's access
+    // rights (root gets owner write added); set the old mode bits exactly.
+    if (old.exists() && !file.setPermissions(old.permissions() & ModeBits))
+        return false;
+    // A failed write (a full disk) makes the commit fail and drop the new file.
+    file.write(bytes);
+    if (!file.commit())
+        return false;
+    syncFolder(old.absolutePath());
+    return true;
+}
+
+} // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const std::optional<QByteArray> bytes = readAll(m_path);
+    if (!bytes)
+        return defaultValue;
+    const std::vector<Line> lines = splitLines(*bytes);
+    const KeyPlace place = findKey(*bytes, lines, section, key);
+    if (!place.key)
+        return defaultValue;
+    const Line &line = lines[*place.key];
+    return valueText(keyLine(QByteArrayView(*bytes).sliced(line.start, line.length))->value);
+}
+
+int32_t IniFile::ReadInteger(const QString &section, const QString &key, int32_t defaultValue) const
+{
+    int32_t value = 0;
+    return TryStrToInt(ReadString(section, key, QString()), value) ? value : defaultValue;
+}
+
+bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+double IniFile::ReadFloat(const QString &section, const QString &key, double defaultValue) const
+{
+    double value = 0;
+    return TryStrToFloat(ReadString(section, key, QString()), value) ? value : defaultValue;
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    const QFileInfo file(m_path);
+    const std::optional<QByteArray> bytes = textToChange(file);
+    if (!bytes || !replaceFile(m_path, withValue(*bytes, section, key, value)))
+        throw AppError(QStringLiteral("Unable to write to ") + file.absoluteFilePath());
+}
+
+void IniFile::WriteInteger(const QString &section, const QString &key, int32_t value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void IniFile::WriteBool(const QString &section, const QString &key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}

@@ -1,0 +1,533 @@
+// The settings file on disk: profile-file reads and writes, Windows-1250,
+// line ends, and writes that either happen whole or are refused.
+#include "platform/AppError.h"
+#include "settings/IniFile.h"
+#include "settings/ValueText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Nastaveni = QStringLiteral("NASTAVENI");
+const QString DefaultText = QStringLiteral("<default>");
+
+// Stands for a file that is not there, in place of its contents.
+const QByteArray NoFile = "<no file>";
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return NoFile;
+    return file.readAll();
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void setMode(const QString &path, mode_t mode)
+{
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 07777;
+}
+
+// The permission bits do not stop root: cases that rely on them are skipped.
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+QString writeError(IniFile &file, const QString &key, const QString &value)
+{
+    try {
+        file.WriteString(Nastaveni, key, value);
+    } catch (const AppError &error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+// A file as Windows leaves it after some hand editing: CRLF, Windows-1250,
+// comments, blank lines, odd spacing, mixed case, quotes, a key under another
+// section and no line end after the last line.
+const QByteArray WindowsFile = "; Nastaven\xED hodin\r\n"
+                               "\r\n"
+                               "[Nastaveni]\r\n"
+                               "onTop = 2\r\n"
+                               "  Interval=  250  \r\n"
+                               "BARVACIF=clBtnFace\r\n"
+                               "Font = \"Comic Sans MS\"\r\n"
+                               "AlarmText='Vst\xE1vej!'\r\n"
+                               "AlarmFile=C:\\WINDOWS\\MEDIA\\Zvuk Microsoft.wav\r\n"
+                               "DelkaHod=0.5\r\n"
+                               "; konec\r\n"
+                               "\r\n"
+                               "[ web ]\r\n"
+                               "Home = http://www.example.cz/\r\n"
+                               "Zdrimnout=7";
+
+} // namespace
+
+class TestIniFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readString_data();
+    void readString();
+    void readInteger_data();
+    void readInteger();
+    void readBool_data();
+    void readBool();
+    void readFloat_data();
+    void readFloat();
+    void missingFileReadsDefaults();
+    void outsideEditSeenAtNextRead();
+
+    void write_data();
+    void write();
+    void typedWritesInOrderOfFirstWrite();
+    void czechTextRoundTrip();
+    void textOutsideCodePage_data();
+    void textOutsideCodePage();
+
+    void windowsFileReads_data();
+    void windowsFileReads();
+    void windowsFileWrites_data();
+    void windowsFileWrites();
+
+    void refusedWrite_data();
+    void refusedWrite();
+    void permissionsKept_data();
+    void permissionsKept();
+    void writeReplacesWholeFile();
+
+private:
+    QString path() const { return m_dir->filePath(QStringLiteral("tikotron.ini")); }
+    IniFile fileWith(const QByteArray &bytes)
+    {
+        putFile(path(), bytes);
+        return IniFile(path());
+    }
+
+    std::optional<QTemporaryDir> m_dir;
+    const QString m_startFolder = QDir::currentPath();
+};
+
+void TestIniFile::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestIniFile::cleanup()
+{
+    DecimalSeparator = u'.';
+    // A test may have left the folder read-only; removal needs it writable.
+    setMode(m_dir->path(), 0700);
+    m_dir.reset();
+}
+
+void TestIniFile::readString_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("names in any case") << QByteArray("[nastaveni]\r\nINTERVAL=5\r\n") << "NASTAVENI" << "Interval" << "5";
+    QTest::newRow("LF line ends") << QByteArray("[S]\nK=5\n") << "S" << "K" << "5";
+    QTest::newRow("blanks around name and value")
+        << QByteArray("[S]\r\n \t K \t= \t a  b \t\r\n") << "S" << "K" << "a  b";
+    QTest::newRow("indented section line with blanks") << QByteArray("  [ S ]  \r\nK=1\r\n") << "S" << "K" << "1";
+    QTest::newRow("text after the first =") << QByteArray("[S]\r\nK=a=b\r\n") << "S" << "K" << "a=b";
+    QTest::newRow("double quotes keep inner blanks") << QByteArray("[S]\r\nK=\"  a  \"\r\n") << "S" << "K" << "  a  ";
+    QTest::newRow("single quotes") << QByteArray("[S]\r\nK='x'\r\n") << "S" << "K" << "x";
+    QTest::newRow("one pair of quotes only") << QByteArray("[S]\r\nK=\"\"x\"\"\r\n") << "S" << "K" << "\"x\"";
+    QTest::newRow("unpaired quote stays") << QByteArray("[S]\r\nK=\"x\r\n") << "S" << "K" << "\"x";
+    QTest::newRow("mixed quotes stay") << QByteArray("[S]\r\nK=\"x'\r\n") << "S" << "K" << "\"x'";
+    QTest::newRow("empty value is no default") << QByteArray("[S]\r\nK=\r\n") << "S" << "K" << "";
+    QTest::newRow("Windows-1250") << QByteArray("[S]\r\nK=Zvon\xEDm \x9A\xE8\r\n") << "S" << "K"
+                                  << QString::fromUtf8("Zvoním šč");
+    QTest::newRow("first of two equal keys") << QByteArray("[S]\r\nK=1\r\nk=2\r\n") << "S" << "K" << "1";
+    QTest::newRow("line without = is skipped") << QByteArray("[S]\r\nK\r\nK=1\r\n") << "S" << "K" << "1";
+    QTest::newRow("longest value") << "[S]\r\nK=" + QByteArray(3000, 'a') << "S" << "K" << QString(2047, u'a');
+
+    QTest::newRow("missing section") << QByteArray("[T]\r\nK=1\r\n") << "S" << "K" << DefaultText;
+    QTest::newRow("missing key") << QByteArray("[S]\r\nL=1\r\n") << "S" << "K" << DefaultText;
+    QTest::newRow("key under another section") << QByteArray("[S]\r\n[T]\r\nK=1\r\n") << "S" << "K" << DefaultText;
+    QTest::newRow("key before any section") << QByteArray("K=1\r\n[S]\r\n") << "S" << "K" << DefaultText;
+    QTest::newRow("empty file") << QByteArray() << "S" << "K" << DefaultText;
+}
+
+void TestIniFile::readString()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    QCOMPARE(fileWith(file).ReadString(section, key, DefaultText), value);
+}
+
+void TestIniFile::readInteger_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("0x hex") << QByteArray("0x1F4") << 500;
+    QTest::newRow("$ hex") << QByteArray("$1F4") << 500;
+    QTest::newRow("x hex") << QByteArray("x1F4") << 500;
+    QTest::newRow("leading zero") << QByteArray("07") << 7;
+    QTest::newRow("negative, blanks trimmed") << QByteArray(" -8 ") << -8;
+    QTest::newRow("quoted") << QByteArray("\"42\"") << 42;
+    QTest::newRow("unit after number") << QByteArray("500ms") << -1;
+    QTest::newRow("sign before hex") << QByteArray("-0x10") << -1;
+    QTest::newRow("one above largest") << QByteArray("2147483648") << -1;
+    QTest::newRow("fraction") << QByteArray("12.5") << -1;
+    QTest::newRow("empty") << QByteArray("") << -1;
+}
+
+void TestIniFile::readInteger()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, result);
+
+    QCOMPARE(fileWith("[NASTAVENI]\r\nInterval=" + value + "\r\n").ReadInteger(Nastaveni, "Interval", -1), result);
+}
+
+void TestIniFile::readBool_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("defaultValue");
+    QTest::addColumn<bool>("result");
+
+    QTest::newRow("2 is true") << QByteArray("2") << false << true;
+    QTest::newRow("-1 is true") << QByteArray("-1") << false << true;
+    QTest::newRow("0 is false") << QByteArray("0") << true << false;
+    QTest::newRow("yes gives default false") << QByteArray("yes") << false << false;
+    QTest::newRow("yes gives default true") << QByteArray("yes") << true << true;
+    QTest::newRow("empty gives default") << QByteArray("") << true << true;
+}
+
+void TestIniFile::readBool()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, defaultValue);
+    QFETCH(bool, result);
+
+    QCOMPARE(fileWith("[NASTAVENI]\r\nOnTop=" + value + "\r\n").ReadBool(Nastaveni, "OnTop", defaultValue), result);
+}
+
+void TestIniFile::readFloat_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<double>("result");
+
+    QTest::newRow("point with .") << QByteArray("0.8") << QChar(u'.') << 0.8;
+    QTest::newRow("comma with .") << QByteArray("0,8") << QChar(u'.') << 0.75;
+    QTest::newRow("comma with ,") << QByteArray("0,8") << QChar(u',') << 0.8;
+    QTest::newRow("point with ,") << QByteArray("0.8") << QChar(u',') << 0.75;
+    QTest::newRow("whole") << QByteArray("1") << QChar(u'.') << 1.0;
+    QTest::newRow("empty") << QByteArray("") << QChar(u'.') << 0.75;
+}
+
+void TestIniFile::readFloat()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QChar, separator);
+    QFETCH(double, result);
+
+    DecimalSeparator = separator;
+    QCOMPARE(fileWith("[NASTAVENI]\r\nDelkaHod=" + value + "\r\n").ReadFloat(Nastaveni, "DelkaHod", 0.75), result);
+}
+
+void TestIniFile::missingFileReadsDefaults()
+{
+    const IniFile file(path());
+    QCOMPARE(file.ReadString(Nastaveni, "Font", "Arial"), QStringLiteral("Arial"));
+    QCOMPARE(file.ReadInteger(Nastaveni, "Interval", 500), 500);
+    QCOMPARE(file.ReadBool(Nastaveni, "OnTop", true), true);
+    QCOMPARE(file.ReadFloat(Nastaveni, "DelkaHod", 0.75), 0.75);
+    QVERIFY(!QFile::exists(path()));
+}
+
+void TestIniFile::outsideEditSeenAtNextRead()
+{
+    const IniFile file = fileWith("[NASTAVENI]\r\nInterval=100\r\n");
+    QCOMPARE(file.ReadInteger(Nastaveni, "Interval", 0), 100);
+    putFile(path(), "[NASTAVENI]\r\nInterval=200\r\n");
+    QCOMPARE(file.ReadInteger(Nastaveni, "Interval", 0), 200);
+}
+
+void TestIniFile::write_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    using Bytes = QByteArray;
+    QTest::newRow("no file: created with CRLF")
+        << NoFile << "NASTAVENI" << "OnTop" << "0" << QByteArray("[NASTAVENI]\r\nOnTop=0\r\n");
+    QTest::newRow("empty file") << Bytes("") << "S" << "K" << "1" << QByteArray("[S]\r\nK=1\r\n");
+    QTest::newRow("replaced in place, key as the caller spells it")
+        << Bytes("[s]\r\n  KEY  =  old  \r\nX=1\r\n") << "S" << "Key" << "new" << QByteArray("[s]\r\nKey=new\r\nX=1\r\n");
+    QTest::newRow("only the first of two equal keys")
+        << Bytes("[S]\r\nK=1\r\nK=2\r\n") << "S" << "K" << "3" << QByteArray("[S]\r\nK=3\r\nK=2\r\n");
+    QTest::newRow("value written as given")
+        << Bytes("[S]\r\nK=1\r\n") << "S" << "K" << "\"a\" = b" << QByteArray("[S]\r\nK=\"a\" = b\r\n");
+    QTest::newRow("Windows-1250") << Bytes("[S]\r\nK=1\r\n") << "S" << "K" << QString::fromUtf8("Zvoním")
+                                  << QByteArray("[S]\r\nK=\x5A\x76\x6F\x6E\xED\x6D\r\n");
+    QTest::newRow("appended after the section's last non-blank line")
+        << Bytes("[S]\r\nA=1\r\n; note\r\n\r\n\r\n[T]\r\nK=1\r\n") << "S" << "K" << "2"
+        << QByteArray("[S]\r\nA=1\r\n; note\r\nK=2\r\n\r\n\r\n[T]\r\nK=1\r\n");
+    QTest::newRow("LF file keeps LF") << Bytes("[S]\nA=1\n\n[T]\nB=2\n") << "S" << "C" << "3"
+                                      << QByteArray("[S]\nA=1\nC=3\n\n[T]\nB=2\n");
+    QTest::newRow("key before any section is another key")
+        << Bytes("K=1\r\n[S]\r\n") << "S" << "K" << "2" << QByteArray("K=1\r\n[S]\r\nK=2\r\n");
+    QTest::newRow("missing section at the end")
+        << Bytes("[S]\r\nA=1\r\n") << "T" << "B" << "2" << QByteArray("[S]\r\nA=1\r\n[T]\r\nB=2\r\n");
+    QTest::newRow("no final line end: replaced")
+        << Bytes("[S]\r\nA=1") << "S" << "a" << "22" << QByteArray("[S]\r\na=22");
+    QTest::newRow("no final line end: appended")
+        << Bytes("[S]\r\nA=1") << "S" << "B" << "2" << QByteArray("[S]\r\nA=1\r\nB=2");
+    QTest::newRow("no final line end: section appended")
+        << Bytes("[S]\nA=1") << "T" << "B" << "2" << QByteArray("[S]\nA=1\n[T]\nB=2");
+    QTest::newRow("section line alone") << Bytes("[S]") << "S" << "K" << "1" << QByteArray("[S]\r\nK=1");
+}
+
+void TestIniFile::write()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+
+    if (before != NoFile)
+        putFile(path(), before);
+    IniFile file(path());
+    file.WriteString(section, key, value);
+
+    QCOMPARE(contents(path()), after);
+    QCOMPARE(file.ReadString(section, key, DefaultText), value);
+    // Nothing of the write is left beside the file.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("tikotron.ini")});
+}
+
+void TestIniFile::typedWritesInOrderOfFirstWrite()
+{
+    IniFile file(path());
+    file.WriteBool(Nastaveni, "OnTop", true);
+    file.WriteInteger(Nastaveni, "Left", -8);
+    file.WriteInteger(Nastaveni, "Width", 2147483647);
+    file.WriteBool(Nastaveni, "OnTop", false);
+
+    QCOMPARE(contents(path()), QByteArray("[NASTAVENI]\r\nOnTop=0\r\nLeft=-8\r\nWidth=2147483647\r\n"));
+    QCOMPARE(file.ReadInteger(Nastaveni, "Left", 0), -8);
+    QCOMPARE(file.ReadBool(Nastaveni, "OnTop", true), false);
+}
+
+void TestIniFile::czechTextRoundTrip()
+{
+    const QString text = QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy ĚŠČŘŽÝÁÍÉŮÚŤĎŇ");
+    IniFile file(path());
+    file.WriteString(Nastaveni, "AlarmText", text);
+    QCOMPARE(file.ReadString(Nastaveni, "AlarmText", DefaultText), text);
+    // One byte a character: the code page, not UTF-8.
+    QCOMPARE(contents(path()).size(), QByteArray("[NASTAVENI]\r\nAlarmText=\r\n").size() + text.size());
+}
+
+void TestIniFile::textOutsideCodePage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readBack");
+
+    QTest::newRow("CJK") << QString::fromUtf8("Zvon漢字") << "Zvon??";
+    QTest::newRow("beyond the BMP") << QString::fromUtf8("a😀b") << "a?b";
+}
+
+void TestIniFile::textOutsideCodePage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, readBack);
+
+    IniFile file(path());
+    file.WriteString(Nastaveni, "AlarmText", text);
+    QCOMPARE(file.ReadString(Nastaveni, "AlarmText", DefaultText), readBack);
+}
+
+void TestIniFile::windowsFileReads_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("spaced, lower case") << "NASTAVENI" << "OnTop" << "2";
+    QTest::newRow("indented, value blanks") << "NASTAVENI" << "Interval" << "250";
+    QTest::newRow("upper-case key") << "NASTAVENI" << "BarvaCif" << "clBtnFace";
+    QTest::newRow("double quotes") << "NASTAVENI" << "Font" << "Comic Sans MS";
+    QTest::newRow("single quotes, Czech") << "NASTAVENI" << "AlarmText" << QString::fromUtf8("Vstávej!");
+    QTest::newRow("backslashes") << "NASTAVENI" << "AlarmFile" << "C:\\WINDOWS\\MEDIA\\Zvuk Microsoft.wav";
+    QTest::newRow("blanks in section line") << "WEB" << "Home" << "http://www.example.cz/";
+    QTest::newRow("last line without line end") << "WEB" << "Zdrimnout" << "7";
+    QTest::newRow("key of the other section") << "NASTAVENI" << "Zdrimnout" << DefaultText;
+    QTest::newRow("missing key") << "NASTAVENI" << "Cifernik" << DefaultText;
+}
+
+void TestIniFile::windowsFileReads()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    QCOMPARE(fileWith(WindowsFile).ReadString(section, key, DefaultText), value);
+}
+
+void TestIniFile::windowsFileWrites_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    const auto replaced = [](const QByteArray &from, const QByteArray &to) {
+        QByteArray bytes = WindowsFile;
+        if (bytes.count(from) != 1)
+            qFatal("the Windows file has no single line %s", from.constData());
+        return bytes.replace(from, to);
+    };
+    QTest::newRow("existing key") << "NASTAVENI" << "Interval" << "500"
+                                  << replaced("  Interval=  250  \r\n", "Interval=500\r\n");
+    QTest::newRow("existing key, Czech text") << "NASTAVENI" << "AlarmText" << QString::fromUtf8("Zvoním")
+                                              << replaced("AlarmText='Vst\xE1vej!'", "AlarmText=Zvon\xEDm");
+    QTest::newRow("new key after the comment") << "NASTAVENI" << "Cifernik" << "2"
+                                               << replaced("; konec\r\n", "; konec\r\nCifernik=2\r\n");
+    QTest::newRow("new key in the last section") << "WEB" << "Pozn" << "x" << WindowsFile + "\r\nPozn=x";
+    QTest::newRow("new section") << "ALARM" << "Hod" << "7" << WindowsFile + "\r\n[ALARM]\r\nHod=7";
+}
+
+void TestIniFile::windowsFileWrites()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+
+    fileWith(WindowsFile).WriteString(section, key, value);
+    QCOMPARE(contents(path()), after);
+}
+
+void TestIniFile::refusedWrite_data()
+{
+    QTest::addColumn<QString>("setup");
+
+    QTest::newRow("read-only file") << "read-only file";
+    QTest::newRow("read-only folder") << "read-only folder";
+    QTest::newRow("missing file in a read-only folder") << "missing file in a read-only folder";
+    QTest::newRow("folder is a plain file, relative path") << "folder is a plain file";
+    QTest::newRow("file is a folder") << "file is a folder";
+}
+
+void TestIniFile::refusedWrite()
+{
+    QFETCH(QString, setup);
+
+    const QByteArray old = "[NASTAVENI]\r\nInterval=100\r\n";
+    QString target = path();
+    QString given = target;
+    if (setup == "read-only file") {
+        putFile(target, old);
+        setMode(target, 0444);
+    } else if (setup == "read-only folder" || setup == "missing file in a read-only folder") {
+        if (runningAsRoot())
+            QSKIP("root may write into a read-only folder");
+        if (setup == "read-only folder")
+            putFile(target, old);
+        setMode(m_dir->path(), 0555);
+    } else if (setup == "folder is a plain file") {
+        putFile(m_dir->filePath("plain"), old);
+        target = m_dir->filePath("plain/tikotron.ini");
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        given = QStringLiteral("plain/tikotron.ini");
+    } else if (setup == "file is a folder") {
+        QVERIFY(QDir().mkdir(target));
+    }
+    const QByteArray before = contents(target);
+    const QStringList entriesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    IniFile file(given);
+    const QString error = writeError(file, "Interval", "500");
+    QDir::setCurrent(m_startFolder);
+
+    QCOMPARE(error, "Unable to write to " + target);
+    QCOMPARE(contents(target), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
+}
+
+void TestIniFile::permissionsKept_data()
+{
+    QTest::addColumn<uint>("mode");
+
+    QTest::newRow("owner only") << 0600u;
+    QTest::newRow("others may read") << 0644u;
+    QTest::newRow("others but not the group") << 0604u;
+    QTest::newRow("group may write, owner may not") << 0464u;
+}
+
+void TestIniFile::permissionsKept()
+{
+    QFETCH(uint, mode);
+
+    if (!(mode & 0200) && !runningAsRoot())
+        QSKIP("only root may write a file its owner may not write");
+    IniFile file = fileWith("[NASTAVENI]\r\nInterval=100\r\n");
+    setMode(path(), mode);
+    file.WriteInteger(Nastaveni, "Interval", 500);
+    QCOMPARE(file.ReadInteger(Nastaveni, "Interval", 0), 500);
+    QCOMPARE(modeOf(path()), mode_t(mode));
+}
+
+// The new file is written beside the old one and renamed over it, so one who
+// had the old file open still reads it whole: it was never cut short in place.
+void TestIniFile::writeReplacesWholeFile()
+{
+    const QByteArray old = "[NASTAVENI]\r\nInterval=100\r\n";
+    IniFile file = fileWith(old);
+    QFile reader(path());
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+
+    file.WriteInteger(Nastaveni, "Interval", 500);
+
+    QCOMPARE(reader.readAll(), old);
+    QCOMPARE(contents(path()), QByteArray("[NASTAVENI]\r\nInterval=500\r\n"));
+}
+
+QTEST_APPLESS_MAIN(TestIniFile)
+#include "tst_inifile.moc"
