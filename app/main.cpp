@@ -14,7 +14,7 @@ namespace {
 void CreateForms()
 {
     fCifernik1 = new TfCifernik1;
-    RunHandler([] { fCifernik1->Nakresli_Hodiny(); });
+    fCifernik1->FormCreate();
     fOaplikaci = new TfOaplikaci;
     fNastaveni = new TfNastaveni;
     fAlarm = new TfAlarm;

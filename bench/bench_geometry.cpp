@@ -26,7 +26,7 @@ static void BM_GeometryFrame(benchmark::State &bench)
         const int32_t b = MarkRadius(s.Radius, s.VelikostKol);
         for (int i = 0; i < 12; ++i) {
             const QPoint centre = MarkCentre(s, i);
-            if (HasDots(s.Cifernik))
+            if (s.Cifernik != Numerals)
                 benchmark::DoNotOptimize(DotRect(centre, b));
             benchmark::DoNotOptimize(centre);
             benchmark::DoNotOptimize(NumeralPlacement(s, i, b));

@@ -84,11 +84,6 @@ QPoint MarkCentre(const TClockState &state, int i)
     return OnRing(state, i, state.Radius);
 }
 
-bool HasDots(int16_t cifernik)
-{
-    return cifernik == Dots || cifernik == NumeralsInDots || cifernik == DotsAndInnerNumerals;
-}
-
 DotBox DotRect(QPoint centre, int32_t b)
 {
     return {centre.x() - b, centre.y() - b, centre.x() + b, centre.y() + b};

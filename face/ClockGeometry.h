@@ -45,8 +45,6 @@ int32_t MarkRadius(int32_t radius, int16_t velikostKol);
 // Centre of position i on the mark circle.
 QPoint MarkCentre(const TClockState &state, int i);
 
-// Whether the dial style draws the 12 dots: styles 0, 2 and 3, no other value.
-bool HasDots(int16_t cifernik);
 
 // Box of the dot of half-size b around centre.
 DotBox DotRect(QPoint centre, int32_t b);

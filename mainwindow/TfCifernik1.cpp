@@ -83,6 +83,11 @@ void TfCifernik1::wireHandlers()
     connect(&Timer1, &QTimer::timeout, this, Guarded([this] { Updejtni(); }));
 }
 
+void TfCifernik1::FormCreate()
+{
+    RunHandler([this] { Nakresli_Hodiny(); });
+}
+
 void TfCifernik1::Nakresli_Hodiny()
 {
     TClockState &st = ClockState;
@@ -318,9 +323,29 @@ void TfCifernik1::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, m_surface);
 }
 
+// The window manager's frame is known only once the window is on the screen.
+// Sizes set before that were meant as outer sizes, so the client area gives
+// up what the frame takes.
+void TfCifernik1::adoptFrame()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame == m_frame)
+        return;
+    const QSize grown(frame.left() + frame.right() - m_frame.left() - m_frame.right(),
+                      frame.top() + frame.bottom() - m_frame.top() - m_frame.bottom());
+    m_frame = frame;
+    resize(size() - grown);
+}
+
 void TfCifernik1::resizeEvent(QResizeEvent *)
 {
+    adoptFrame();
     RunHandler([this] { Zmen_Velikost(); });
+}
+
+void TfCifernik1::moveEvent(QMoveEvent *)
+{
+    adoptFrame();
 }
 
 void TfCifernik1::closeEvent(QCloseEvent *event)

@@ -18,6 +18,8 @@ class TfCifernik1 : public QWidget
 public:
     TfCifernik1();
 
+    // Runs the creation handler; an error in it is shown and the window still opens.
+    void FormCreate();
     // Creation handler: reads the settings into ClockState and applies them.
     void Nakresli_Hodiny();
     // Resize handler: centre and radius from the width, height tied to it.
@@ -71,6 +73,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -78,7 +81,9 @@ private:
     void wireHandlers();
     void applyAlarmState();
     void applyOpacity();
+    void adoptFrame();
 
+    QMargins m_frame;
     QImage m_surface;
     Canvas m_canvas;
     TColor m_color;

@@ -176,27 +176,24 @@ void TestClockGeometry::numeralPlacement()
 void TestClockGeometry::dialStyles_data()
 {
     QTest::addColumn<int>("cifernik");
-    QTest::addColumn<bool>("dots");
     QTest::addColumn<bool>("numerals");
 
-    QTest::newRow("below the styles") << -1 << false << false;
-    QTest::newRow("dots") << 0 << true << false;
-    QTest::newRow("numerals") << 1 << false << true;
-    QTest::newRow("numerals in dots") << 2 << true << true;
-    QTest::newRow("dots and inner numerals") << 3 << true << true;
-    QTest::newRow("above the styles") << 4 << false << false;
+    QTest::newRow("below the styles") << -1 << false;
+    QTest::newRow("dots") << 0 << false;
+    QTest::newRow("numerals") << 1 << true;
+    QTest::newRow("numerals in dots") << 2 << true;
+    QTest::newRow("dots and inner numerals") << 3 << true;
+    QTest::newRow("above the styles") << 4 << false;
 }
 
 void TestClockGeometry::dialStyles()
 {
     QFETCH(int, cifernik);
-    QFETCH(bool, dots);
     QFETCH(bool, numerals);
 
     TClockState s = Dial344();
     s.Cifernik = int16_t(cifernik);
 
-    QCOMPARE(HasDots(s.Cifernik), dots);
     for (int i = 0; i < 12; ++i)
         QCOMPARE(NumeralPlacement(s, i, 8).has_value(), numerals);
 }

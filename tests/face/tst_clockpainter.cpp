@@ -1,0 +1,166 @@
+#include "face/ClockPainter.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr TColor Black = 0x000000;
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Blue = 0xFF0000;
+constexpr TColor Green = 0x00FF00;
+constexpr TColor Red = 0x0000FF;
+constexpr TColor Yellow = 0x00FFFF;
+
+// The face of a window 344 pixels wide, with the settings' default hands.
+TClockState Face344(int16_t style)
+{
+    TClockState s;
+    s.CenterX = 167;
+    s.CenterY = 160;
+    s.Radius = 137;
+    s.Cifernik = style;
+    s.VelikostKol = 5;
+    s.FontSize = 16;
+    s.PozicePisma = 40;
+    s.Font = QStringLiteral("Liberation Sans");
+    s.BarvaCif = White;
+    s.BarvaHod = Yellow;
+    s.BarvaMin = Green;
+    s.BarvaSec = Red;
+    s.TloustkaHod = 1;
+    s.TloustkaMin = 1;
+    s.TloustkaSec = 1;
+    s.DelkaHod = 0.75;
+    s.DelkaMin = 1.0;
+    s.DelkaSec = 1.0;
+    return s;
+}
+
+QColor Rgb(TColor c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+struct Frame
+{
+    QImage image{344, 349, QImage::Format_RGB32};
+    Canvas canvas{&image};
+
+    explicit Frame(TColor background = Black) { canvas.Fill(background); }
+    QColor at(int x, int y) const { return image.pixelColor(x, y); }
+    void paint(TClockState &state, QTime time, TColor window = Black) { Paint_Clock(canvas, window, state, time); }
+};
+
+} // namespace
+
+class TestClockPainter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The 3 o'clock dot's box is (296,152,312,168): 16 pixels, right edge excluded.
+    void dotFillsExactlyItsBox()
+    {
+        TClockState s = Face344(0);
+        Frame f;
+        f.paint(s, QTime(10, 8, 30));
+        QCOMPARE(f.at(296, 160), Rgb(White));
+        QCOMPARE(f.at(311, 160), Rgb(White));
+        QCOMPARE(f.at(295, 160), Rgb(Black));
+        QCOMPARE(f.at(312, 160), Rgb(Black));
+        QCOMPARE(f.at(304, 152), Rgb(White));
+        QCOMPARE(f.at(304, 167), Rgb(White));
+        QCOMPARE(f.at(304, 168), Rgb(Black));
+    }
+
+    void stylesDrawDotsOrNot_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("dots");
+        QTest::newRow("dots") << 0 << true;
+        QTest::newRow("numerals") << 1 << false;
+        QTest::newRow("numerals in dots") << 2 << true;
+        QTest::newRow("dots and inner numerals") << 3 << true;
+        QTest::newRow("below") << -1 << false;
+        QTest::newRow("above") << 4 << false;
+    }
+
+    void stylesDrawDotsOrNot()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, dots);
+        TClockState s = Face344(int16_t(style));
+        Frame f;
+        f.paint(s, QTime(0, 0, 0));
+        // The bottom edge of the 9 o'clock dot: the '9' numeral of style 1 lies above it.
+        QCOMPARE(f.at(30, 167) == Rgb(White), dots);
+    }
+
+    // Hands run from the centre to their end, whose own pixel is left out.
+    void handsEndBeforeTheirEndPixel()
+    {
+        TClockState s = Face344(-1);
+        Frame f;
+        f.paint(s, QTime(15, 0, 0));
+        // Minute and second hands point straight up to (167,23); the second lies on top.
+        QCOMPARE(f.at(167, 24), Rgb(Red));
+        QCOMPARE(f.at(167, 23), Rgb(Black));
+        QCOMPARE(f.at(167, 160), Rgb(Red));
+        // The hour hand runs to (269,159), one pixel above the centre row.
+        QCOMPARE(f.at(268, 159), Rgb(Yellow));
+        QCOMPARE(f.at(269, 159), Rgb(Black));
+    }
+
+    void paintingRecordsTheTimeItShows()
+    {
+        TClockState s = Face344(0);
+        Frame f;
+        f.paint(s, QTime(23, 59, 58, 640));
+        QCOMPARE(s.TimeHour, 23);
+        QCOMPARE(s.TimeMin, 59);
+        QCOMPARE(s.TimeSec, 58);
+        QCOMPARE(s.TimeMSec, 640);
+    }
+
+    // Numerals of style 1 sit on cells of the window colour that hide what was there.
+    void numeralCellsHideWhatIsUnderThem()
+    {
+        TClockState s = Face344(1);
+        Frame f(Red);
+        f.paint(s, QTime(0, 0, 0), Blue);
+        QCOMPARE(f.at(299, 147), Rgb(Blue)); // top-left corner of the "3" cell
+        QCOMPARE(f.at(298, 147), Rgb(Red));
+        QCOMPARE(f.at(299, 146), Rgb(Red));
+    }
+
+    // Style 2 keeps the dot colour as brush, so numeral cells are filled with it.
+    void numeralsInDotsUseTheDotColourForTheirCells()
+    {
+        TClockState s = Face344(2);
+        s.VelikostKol = 15; // a big dot whose numeral cell stays inside
+        Frame f;
+        f.paint(s, QTime(0, 0, 0), Blue);
+        const int b = 15 + 137 / 40;
+        // The "12" cell starts 4 right of and 2 below the top-left corner of its box.
+        const QPoint cell(166 - b + 4, 23 - b + 2);
+        QCOMPARE(f.at(cell.x(), cell.y()), Rgb(White));
+        QVERIFY(f.image.copy(QRect(cell, QSize(20, 14))).pixelColor(10, 8) != Rgb(Black));
+    }
+
+    // The canvas keeps its pen from frame to frame: a wide second hand widens
+    // the outline of the next frame's dots.
+    void penWidthCarriesIntoTheNextFrame()
+    {
+        TClockState s = Face344(0);
+        s.TloustkaSec = 5;
+        Frame f;
+        f.paint(s, QTime(0, 0, 30));
+        QCOMPARE(f.at(294, 160), Rgb(Black));
+        f.canvas.Fill(Black);
+        f.paint(s, QTime(0, 0, 30));
+        QCOMPARE(f.at(294, 160), Rgb(White));
+    }
+};
+
+QTEST_MAIN(TestClockPainter)
+#include "tst_clockpainter.moc"

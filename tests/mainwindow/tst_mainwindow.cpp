@@ -1,0 +1,270 @@
+#include "mainwindow/ClockState.h"
+#include "mainwindow/ProgramFiles.h"
+#include "mainwindow/TfCifernik1.h"
+#include "platform/AppError.h"
+#include "../support/ModalAnswerer.h"
+#include "../support/ProgramFolder.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QDir>
+#include <QTest>
+#include <memory>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgramFolder> folder;
+    std::unique_ptr<TfCifernik1> window;
+
+    void start(const QStringList &settings = {})
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        if (!settings.isEmpty())
+            folder->writeSettings(settings);
+        window = std::make_unique<TfCifernik1>();
+        window->Nakresli_Hodiny();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+private slots:
+    void cleanup()
+    {
+        window.reset();
+        folder.reset();
+    }
+
+    void withoutSettingsFileOpensWithDefaults()
+    {
+        start();
+        QCOMPARE(window->OuterLeft(), 220);
+        QCOMPARE(window->OuterTop(), 213);
+        QCOMPARE(window->OuterWidth(), 344);
+        QCOMPARE(window->OuterHeight(), 349);
+        QCOMPARE(window->Color(), 0);
+        QCOMPARE(ClockState.BarvaCif, TColor(0x8000000F));
+        QCOMPARE(ClockState.BarvaHod, 65535);
+        QCOMPARE(ClockState.BarvaMin, 65535);
+        QCOMPARE(ClockState.BarvaSec, 255);
+        QCOMPARE(ClockState.Cifernik, 0);
+        QCOMPARE(window->Timer1.interval(), 500);
+        QVERIFY(window->Timer1.isActive());
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(window->windowOpacity(), 1.0);
+        QVERIFY(!ClockState.AlarmPov);
+        QCOMPARE(ClockState.AlarmHod, 20);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron"));
+        QVERIFY(!QFileInfo::exists(SettingsPath));
+    }
+
+    void sizeFollowsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("centerX");
+        QTest::addColumn<int>("centerY");
+        QTest::addColumn<int>("radius");
+        QTest::newRow("344") << 344 << 167 << 160 << 137;
+        QTest::newRow("100") << 100 << 48 << 46 << 40;
+        QTest::newRow("205") << 205 << 100 << 95 << 82;
+        QTest::newRow("400") << 400 << 195 << 186 << 160;
+    }
+
+    void sizeFollowsWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, centerX);
+        QFETCH(int, centerY);
+        QFETCH(int, radius);
+        start();
+        window->SetOuterWidth(width);
+        window->resize(window->width(), window->height() + 50); // dragging the bottom edge
+        QTRY_COMPARE(window->OuterHeight(), width + 5);
+        QCOMPARE(window->OuterWidth(), width);
+        QCOMPARE(ClockState.CenterX, centerX);
+        QCOMPARE(ClockState.CenterY, centerY);
+        QCOMPARE(ClockState.Radius, radius);
+    }
+
+    void storedSizeKeepsHeightTiedToWidth()
+    {
+        start({"Velikost=1", "Width=300", "Height=500"});
+        QTRY_COMPARE(window->OuterHeight(), 305);
+        QCOMPARE(window->OuterWidth(), 300);
+    }
+
+    void centringWinsOverStoredPosition()
+    {
+        start({"Pozice=1", "Top=10", "Left=20", "Centrovat=1"});
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(window->OuterLeft(), screen.width() / 2 - 344 / 2);
+        QCOMPARE(window->OuterTop(), screen.height() / 2 - 361 / 2);
+    }
+
+    void storedPositionIsRestored()
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        folder->writeSettings({"Pozice=1", "Top=-8", "Left=33"});
+        window = std::make_unique<TfCifernik1>();
+        window->Nakresli_Hodiny();
+        QCOMPARE(window->OuterLeft(), 33);
+        QCOMPARE(window->OuterTop(), -8);
+    }
+
+    void alarmCaption_data()
+    {
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("two digits") << "7" << "Tikotron - (Alarm: 07:05:00)";
+        QTest::newRow("three digits") << "100" << "Tikotron - (Alarm: 100:05:00)";
+    }
+
+    void alarmCaption()
+    {
+        QFETCH(QString, hour);
+        QFETCH(QString, caption);
+        start({"AlarmPov=1", "AlarmHod=" + hour, "AlarmMin=5", "AlarmSec=0"});
+        QCOMPARE(window->windowTitle(), caption);
+        QVERIFY(window->Alarm.isActive());
+        QVERIFY(window->Cas_Alarmu->isEnabled());
+        QVERIFY(window->Budk1->isChecked());
+        QVERIFY(window->Image1.isVisible());
+    }
+
+    void switchingAlarmOffInFileTakesEverythingBack()
+    {
+        start({"AlarmPov=1"});
+        folder->writeSettings({"AlarmPov=0"});
+        window->Nakresli_Hodiny();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron"));
+        QVERIFY(!window->Alarm.isActive());
+        QVERIFY(!window->Cas_Alarmu->isEnabled());
+        QVERIFY(!window->Budk1->isChecked());
+        QVERIFY(window->Image1.isHidden());
+    }
+
+    void opacityUsesLowEightBits()
+    {
+        start({"Pruhlednost=1", "PruhlednostVal=300"});
+        QCOMPARE(window->AlphaBlendValue(), 44);
+        QCOMPARE(window->windowOpacity(), 44 / 255.0);
+    }
+
+    void translucencyOffShowsOpaque()
+    {
+        start({"Pruhlednost=0", "PruhlednostVal=20"});
+        QCOMPARE(window->windowOpacity(), 1.0);
+    }
+
+    void intervalZeroStopsTheClock()
+    {
+        start({"Interval=0"});
+        QVERIFY(!window->Timer1.isActive());
+    }
+
+    void longAlarmTextIsCut()
+    {
+        start({"AlarmText=" + QString(300, QLatin1Char('x'))});
+        QCOMPARE(ClockState.AlarmText.length(), 255);
+    }
+
+    void badColourStopsReadingAndApplying()
+    {
+        start({"AlarmPov=1", "AlarmHod=6"});
+        ClockState.Cifernik = 2;
+        folder->writeSettings({"Cifernik=1", "BarvaHod=255", "BarvaMin=abc", "Velikost=1", "Width=200",
+                               "AlarmPov=0", "Zdrimnout=9"});
+        const TColor minuteBefore = ClockState.BarvaMin;
+        QVERIFY_THROWS_EXCEPTION(AppError, window->Nakresli_Hodiny());
+        QCOMPARE(ClockState.Cifernik, 1);
+        QCOMPARE(ClockState.BarvaHod, 255);
+        QCOMPARE(ClockState.BarvaMin, minuteBefore);
+        QCOMPARE(ClockState.Zdrimnout, 5);
+        QVERIFY(ClockState.AlarmPov);
+        QCOMPARE(window->OuterWidth(), 344);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 06:00:00)"));
+    }
+
+    void badColourAtStartShowsErrorBoxAndWindowStillOpens()
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        folder->writeSettings({"BarvaMin=abc"});
+        window = std::make_unique<TfCifernik1>();
+        ModalAnswerer answerer;
+        window->FormCreate();
+        QCOMPARE(answerer.texts(), QStringList{"'abc' is not a valid integer value."});
+        QCOMPARE(answerer.titles(), QStringList{"Tikotron"});
+        QCOMPARE(answerer.icons().value(0), QMessageBox::Critical);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void saveSetWritesNineKeys()
+    {
+        start({"Velikost=0", "Pozice=0"});
+        ClockState.AlarmPov = false;
+        ClockState.AlarmHod = 6;
+        ClockState.AlarmMin = 30;
+        ClockState.AlarmSec = 0;
+        window->move(40, 50);
+        window->Save_Set();
+        QCOMPARE(folder->value("OnTop"), "0");
+        QCOMPARE(folder->value("Width"), "344");
+        QCOMPARE(folder->value("Height"), "349");
+        QCOMPARE(folder->value("Top"), "50");
+        QCOMPARE(folder->value("Left"), "40");
+        QCOMPARE(folder->value("AlarmPov"), "0");
+        QCOMPARE(folder->value("AlarmHod"), "6");
+        QCOMPARE(folder->value("AlarmMin"), "30");
+        QCOMPARE(folder->value("AlarmSec"), "0");
+        QCOMPARE(folder->value("Velikost"), "0");
+        QCOMPARE(folder->value("Cifernik"), "<missing>");
+    }
+
+    void closingSavesAndRestartRestores()
+    {
+        start({"Velikost=1", "Pozice=1"});
+        window->SetOuterWidth(300);
+        QTRY_COMPARE(window->OuterHeight(), 305);
+        window->move(61, 72);
+        QSignalSpy closed(window.get(), &TfCifernik1::Closed);
+        window->Konec();
+        QCOMPARE(closed.count(), 1);
+        window = std::make_unique<TfCifernik1>();
+        window->Nakresli_Hodiny();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->OuterWidth(), 300);
+        QCOMPARE(window->OuterHeight(), 305);
+        QCOMPARE(window->OuterLeft(), 61);
+        QCOMPARE(window->OuterTop(), 72);
+    }
+
+    void refusedSaveOnCloseIsShownAndCloseGoesAhead()
+    {
+        start();
+        QVERIFY(QDir(folder->path()).mkdir("tikotron.ini")); // a folder where the file should be
+        QSignalSpy closed(window.get(), &TfCifernik1::Closed);
+        ModalAnswerer answerer;
+        window->close();
+        QCOMPARE(answerer.texts(), QStringList{"Unable to write to " + SettingsPath + "."});
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!window->isVisible());
+    }
+
+    void tickRepaintsTheFace()
+    {
+        start({"Interval=20"});
+        const QImage before = window->Surface().copy();
+        ClockState.BarvaSec = 0x00FF00; // green; the next tick shows it
+        QTRY_VERIFY(window->Surface() != before);
+        const QPoint centre(ClockState.CenterX, ClockState.CenterY);
+        QCOMPARE(window->Surface().pixelColor(centre), QColor(0, 255, 0));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
