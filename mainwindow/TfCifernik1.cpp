@@ -70,17 +70,9 @@ void TfCifernik1::createComponents()
     Timer1.start(m_timer1Interval);
     Alarm.setInterval(500);
 
-    Budk1 = new QAction(QStringLiteral("Budík On/Off"), this);
-    Budk1->setCheckable(true);
-    Cas_Alarmu = new QAction(QStringLiteral("Čas buzení"), this);
-    Cas_Alarmu->setEnabled(false);
-    VdyNavrchu1 = new QAction(QStringLiteral("&Vždy Navrchu"), this);
-    VdyNavrchu1->setCheckable(true);
-}
-
-void TfCifernik1::wireHandlers()
-{
-    connect(&Timer1, &QTimer::timeout, this, Guarded([this] { Updejtni(); }));
+    createMenus();
+    TrayIcon1.setIcon(windowIcon());
+    TrayIcon1.setToolTip(PlainCaption);
 }
 
 void TfCifernik1::FormCreate()
@@ -220,13 +212,6 @@ void TfCifernik1::Uloz_Nastaveni()
 void TfCifernik1::Konec()
 {
     close();
-}
-
-void TfCifernik1::Centrovat()
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    SetOuterLeft(screen.width() / 2 - OuterWidth() / 2);
-    SetOuterTop(screen.height() / 2 - OuterHeight() / 2);
 }
 
 int TfCifernik1::OuterWidth() const

@@ -3,9 +3,13 @@
 #include "platform/Canvas.h"
 #include "settings/Colors.h"
 
+#include "mainwindow/Placement.h"
+
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,7 +40,20 @@ public:
     void Uloz_Nastaveni();
     void Konec();
 
+    // Commands of the two popup menus.
     void Centrovat();
+    void Vlevo_Nahore();
+    void Vpravo_Nahore();
+    void Vlevo_Dole();
+    void Vpravo_Dole();
+    void On_Top();
+    void Min_To_Tray();
+    void Back_From_Tray();
+    void Show_Menu(QSystemTrayIcon::ActivationReason reason);
+    void OAplikaci();
+    void Nastaveni();
+    void Show_Help();
+    void Web1Click();
 
     // Outer bounds: the window with its frame.
     int OuterWidth() const;
@@ -62,9 +79,28 @@ public:
     QLabel Image1;
     QTimer Timer1;
     QTimer Alarm;
+    QMenu PopupMenu1;
+    QMenu PopupMenu2;
+    QSystemTrayIcon TrayIcon1;
+
+    QMenu *Pichytit1;
+    QAction *Centrovat1;
+    QAction *Vlevonahoe1;
+    QAction *Vlevodole1;
+    QAction *Vpravonahoe1;
+    QAction *Vpravodole1;
+    QAction *Nastaven1;
     QAction *Budk1;
     QAction *Cas_Alarmu;
+    QAction *MinimalizovatdoTay1;
     QAction *VdyNavrchu1;
+    QAction *Npovda1;
+    QAction *Web1;
+    QAction *OAplikaci1;
+    QAction *Konec1;
+    QAction *Zobrazit1;
+    QAction *Nastaven2;
+    QAction *Konec2;
 
 signals:
     // The window has been closed: the application ends.
@@ -72,13 +108,17 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void createComponents();
+    void createMenus();
     void wireHandlers();
+    void snapTo(Snap snap);
+    void setTrayHint(const QString &hint);
     void applyAlarmState();
     void applyOpacity();
     void adoptFrame();

@@ -1,0 +1,190 @@
+// The main window's menus, its tray icon and the commands behind them.
+
+#include "mainwindow/TfCifernik1.h"
+
+#include "about/TfOaplikaci.h"
+#include "mainwindow/Forms.h"
+#include "platform/AppError.h"
+#include "platform/ErrorBox.h"
+#include "settings/TfNastaveni.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+// A menu picture from the desktop's icon theme, or our own where it has none.
+QIcon MenuPicture(const char *themeName, const char *ownPicture)
+{
+    return QIcon::fromTheme(QLatin1String(themeName), QIcon(QLatin1String(ownPicture)));
+}
+
+QAction *AddItem(QMenu &menu, const QString &caption, const QKeySequence &shortcut = {}, const QIcon &picture = {})
+{
+    QAction *item = menu.addAction(picture, caption);
+    item->setShortcut(shortcut);
+    return item;
+}
+
+} // namespace
+
+void TfCifernik1::createMenus()
+{
+    const QIcon exitPicture = MenuPicture("application-exit", ":/menu/exit.svg");
+    const QIcon settingsPicture = MenuPicture("preferences-system", ":/menu/settings.svg");
+
+    Pichytit1 = PopupMenu1.addMenu(MenuPicture("view-restore", ":/menu/snap.svg"), QStringLiteral("&Přichytit"));
+    Centrovat1 = AddItem(*Pichytit1, QStringLiteral("&Centrovat"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    Vlevonahoe1 = AddItem(*Pichytit1, QStringLiteral("Vlevo nahoře"), QKeySequence(Qt::Key_F8));
+    Vlevodole1 = AddItem(*Pichytit1, QStringLiteral("Vlevo dole"), QKeySequence(Qt::Key_F9));
+    Vpravonahoe1 = AddItem(*Pichytit1, QStringLiteral("Vpravo nahoře"), QKeySequence(Qt::Key_F11));
+    Vpravodole1 = AddItem(*Pichytit1, QStringLiteral("Vpravo dole"), QKeySequence(Qt::Key_F12));
+    PopupMenu1.addSeparator();
+    Nastaven1 = AddItem(PopupMenu1, QStringLiteral("&Nastavení..."), {}, settingsPicture);
+    Budk1 = AddItem(PopupMenu1, QStringLiteral("Budík On/Off"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    Budk1->setCheckable(true);
+    Cas_Alarmu = AddItem(PopupMenu1, QStringLiteral("Čas buzení"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    Cas_Alarmu->setEnabled(false);
+    MinimalizovatdoTay1 = AddItem(PopupMenu1, QStringLiteral("&Minimalizovat do Tay"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    VdyNavrchu1 = AddItem(PopupMenu1, QStringLiteral("&Vždy Navrchu"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    VdyNavrchu1->setCheckable(true);
+    PopupMenu1.addSeparator();
+    Npovda1 = AddItem(PopupMenu1, QStringLiteral("Náp&ověda"), QKeySequence(Qt::Key_F1),
+                      MenuPicture("help-contents", ":/menu/help.svg"));
+    Web1 = AddItem(PopupMenu1, QStringLiteral("&Web"), {}, MenuPicture("internet-web-browser", ":/menu/web.svg"));
+    OAplikaci1 = AddItem(PopupMenu1, QStringLiteral("O Aplikaci"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    PopupMenu1.addSeparator();
+    Konec1 = AddItem(PopupMenu1, QStringLiteral("&Konec"), {}, exitPicture);
+
+    Zobrazit1 = AddItem(PopupMenu2, QStringLiteral("&Zobrazit"));
+    PopupMenu2.setDefaultAction(Zobrazit1);
+    PopupMenu2.addSeparator();
+    Nastaven2 = AddItem(PopupMenu2, QStringLiteral("&Nastavení..."), {}, settingsPicture);
+    PopupMenu2.addSeparator();
+    Konec2 = AddItem(PopupMenu2, QStringLiteral("&Konec"), {}, exitPicture);
+
+    // The shortcuts act while the window has the focus, with the menu closed.
+    addActions(Pichytit1->actions());
+    addActions(PopupMenu1.actions());
+}
+
+void TfCifernik1::wireHandlers()
+{
+    connect(&Timer1, &QTimer::timeout, this, Guarded([this] { Updejtni(); }));
+    connect(Centrovat1, &QAction::triggered, this, Guarded([this] { Centrovat(); }));
+    connect(Vlevonahoe1, &QAction::triggered, this, Guarded([this] { Vlevo_Nahore(); }));
+    connect(Vlevodole1, &QAction::triggered, this, Guarded([this] { Vlevo_Dole(); }));
+    connect(Vpravonahoe1, &QAction::triggered, this, Guarded([this] { Vpravo_Nahore(); }));
+    connect(Vpravodole1, &QAction::triggered, this, Guarded([this] { Vpravo_Dole(); }));
+    connect(Nastaven1, &QAction::triggered, this, Guarded([this] { Nastaveni(); }));
+    connect(MinimalizovatdoTay1, &QAction::triggered, this, Guarded([this] { Min_To_Tray(); }));
+    connect(VdyNavrchu1, &QAction::triggered, this, Guarded([this] { On_Top(); }));
+    connect(Npovda1, &QAction::triggered, this, Guarded([this] { Show_Help(); }));
+    connect(Web1, &QAction::triggered, this, Guarded([this] { Web1Click(); }));
+    connect(OAplikaci1, &QAction::triggered, this, Guarded([this] { OAplikaci(); }));
+    connect(Konec1, &QAction::triggered, this, Guarded([this] { Konec(); }));
+    connect(Zobrazit1, &QAction::triggered, this, Guarded([this] { Back_From_Tray(); }));
+    connect(Nastaven2, &QAction::triggered, this, Guarded([this] { Nastaveni(); }));
+    connect(Konec2, &QAction::triggered, this, Guarded([this] { Konec(); }));
+    connect(&TrayIcon1, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { RunHandler([&] { Show_Menu(reason); }); });
+}
+
+void TfCifernik1::contextMenuEvent(QContextMenuEvent *event)
+{
+    PopupMenu1.popup(event->globalPos());
+}
+
+void TfCifernik1::snapTo(Snap snap)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect work = screen->availableGeometry();
+    const QPoint position = SnapPosition(snap, QSize(OuterWidth(), OuterHeight()), screen->geometry().size(),
+                                         work.y() + work.height());
+    SetOuterLeft(position.x());
+    SetOuterTop(position.y());
+}
+
+void TfCifernik1::Centrovat()
+{
+    snapTo(Snap::Centre);
+}
+
+void TfCifernik1::Vlevo_Nahore()
+{
+    snapTo(Snap::TopLeft);
+}
+
+void TfCifernik1::Vpravo_Nahore()
+{
+    snapTo(Snap::TopRight);
+}
+
+void TfCifernik1::Vlevo_Dole()
+{
+    snapTo(Snap::BottomLeft);
+}
+
+void TfCifernik1::Vpravo_Dole()
+{
+    snapTo(Snap::BottomRight);
+}
+
+void TfCifernik1::On_Top()
+{
+    // The item's own click has already toggled its check mark.
+    SetStayOnTop(VdyNavrchu1->isChecked());
+    Save_Set();
+}
+
+void TfCifernik1::Min_To_Tray()
+{
+    // Without a notification area nothing would lead back to a hidden window.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        throw AppError(QStringLiteral("Cannot Create System Shell Notification Icon"));
+    hide();
+    TrayIcon1.show();
+    setTrayHint(windowTitle());
+}
+
+void TfCifernik1::Back_From_Tray()
+{
+    show();
+    TrayIcon1.hide();
+}
+
+void TfCifernik1::Show_Menu(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::DoubleClick:
+        Back_From_Tray();
+        raise();
+        activateWindow();
+        break;
+    case QSystemTrayIcon::Context:
+        PopupMenu2.popup(QCursor::pos());
+        break;
+    default:
+        break;
+    }
+}
+
+void TfCifernik1::setTrayHint(const QString &hint)
+{
+    // The notification area keeps its old hint for a text of 64 characters or more.
+    if (hint.length() < 64)
+        TrayIcon1.setToolTip(hint);
+}
+
+void TfCifernik1::OAplikaci()
+{
+    fOaplikaci->exec();
+}
+
+void TfCifernik1::Nastaveni()
+{
+    fNastaveni->exec();
+    Nakresli_Hodiny();
+}

@@ -1,0 +1,205 @@
+#include "mainwindow/Forms.h"
+#include "mainwindow/TfCifernik1.h"
+#include "settings/TfNastaveni.h"
+#include "../support/ModalAnswerer.h"
+#include "../support/ProgramFolder.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgramFolder> folder;
+    std::unique_ptr<TfCifernik1> window;
+
+    void start(const QStringList &settings = {})
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        if (!settings.isEmpty())
+            folder->writeSettings(settings);
+        window = std::make_unique<TfCifernik1>();
+        fCifernik1 = window.get();
+        window->Nakresli_Hodiny();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+private slots:
+    void cleanup()
+    {
+        window.reset();
+        folder.reset();
+        fCifernik1 = nullptr;
+    }
+
+    void mainMenuItems_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("snap") << "&Přichytit" << "" << true << true;
+        QTest::newRow("centre") << "&Centrovat" << "Ctrl+C" << false << true;
+        QTest::newRow("top left") << "Vlevo nahoře" << "F8" << false << true;
+        QTest::newRow("bottom left") << "Vlevo dole" << "F9" << false << true;
+        QTest::newRow("top right") << "Vpravo nahoře" << "F11" << false << true;
+        QTest::newRow("bottom right") << "Vpravo dole" << "F12" << false << true;
+        QTest::newRow("settings") << "&Nastavení..." << "" << true << true;
+        QTest::newRow("alarm switch") << "Budík On/Off" << "Ctrl+B" << false << true;
+        QTest::newRow("alarm time") << "Čas buzení" << "Ctrl+A" << false << false;
+        QTest::newRow("tray") << "&Minimalizovat do Tay" << "Ctrl+M" << false << true;
+        QTest::newRow("on top") << "&Vždy Navrchu" << "Ctrl+T" << false << true;
+        QTest::newRow("help") << "Náp&ověda" << "F1" << true << true;
+        QTest::newRow("web") << "&Web" << "" << true << true;
+        QTest::newRow("about") << "O Aplikaci" << "Ctrl+O" << false << true;
+        QTest::newRow("end") << "&Konec" << "" << true << true;
+    }
+
+    void mainMenuItems()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, picture);
+        QFETCH(bool, enabled);
+        start();
+        QStringList captions;
+        std::function<void(QMenu *)> collect = [&](QMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->text() != caption)
+                    continue;
+                captions << caption;
+                QCOMPARE(action->shortcut().toString(), shortcut);
+                QCOMPARE(!action->icon().isNull(), picture);
+                QCOMPARE(action->isEnabled(), enabled);
+            }
+            for (QAction *action : menu->actions())
+                if (action->menu())
+                    collect(action->menu());
+        };
+        collect(&window->PopupMenu1);
+        QCOMPARE(captions, QStringList{caption});
+    }
+
+    void trayMenu()
+    {
+        start();
+        QStringList captions;
+        for (QAction *action : window->PopupMenu2.actions())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(captions, (QStringList{"&Zobrazit", "-", "&Nastavení...", "-", "&Konec"}));
+        QCOMPARE(window->PopupMenu2.defaultAction(), window->Zobrazit1);
+    }
+
+    void shortcutsSnapTheWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("corner");
+        QTest::newRow("F8") << int(Qt::Key_F8) << "top left";
+        QTest::newRow("F9") << int(Qt::Key_F9) << "bottom left";
+        QTest::newRow("F11") << int(Qt::Key_F11) << "top right";
+        QTest::newRow("F12") << int(Qt::Key_F12) << "bottom right";
+        QTest::newRow("Ctrl+C") << (Qt::CTRL | Qt::Key_C).toCombined() << "centre";
+    }
+
+    void shortcutsSnapTheWindow()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, corner);
+        start();
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSize full = screen->geometry().size();
+        const int workBottom = screen->availableGeometry().bottom() + 1;
+        const int w = window->OuterWidth();
+        const int h = window->OuterHeight();
+        const QMap<QString, QPoint> expected{
+            {"top left", {0, 0}},
+            {"bottom left", {0, workBottom - h}},
+            {"top right", {full.width() - w, 0}},
+            {"bottom right", {full.width() - w, workBottom - h}},
+            {"centre", {full.width() / 2 - w / 2, full.height() / 2 - h / 2}},
+        };
+        QTest::keySequence(window.get(), QKeySequence(key));
+        QCOMPARE(QPoint(window->OuterLeft(), window->OuterTop()), expected[corner]);
+        QCOMPARE(folder->value("Left"), "<missing>"); // snapping does not save
+    }
+
+    void disabledItemsShortcutDoesNothing()
+    {
+        start();
+        QSignalSpy triggered(window->Cas_Alarmu, &QAction::triggered);
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(triggered.count(), 0);
+    }
+
+    void onTopTogglesAndSaves()
+    {
+        start();
+        const QPoint position(window->OuterLeft(), window->OuterTop());
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_T));
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window->VdyNavrchu1->isChecked());
+        QCOMPARE(folder->value("OnTop"), "1");
+        QVERIFY(window->isVisible());
+        QCOMPARE(QPoint(window->OuterLeft(), window->OuterTop()), position);
+
+        window->VdyNavrchu1->trigger();
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(folder->value("OnTop"), "0");
+        QVERIFY(window->isVisible());
+    }
+
+    void onTopIsRestoredAtStart()
+    {
+        start({"OnTop=1"});
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window->VdyNavrchu1->isChecked());
+    }
+
+    // This platform has no notification area: the window must stay reachable.
+    void withoutTrayTheWindowStaysAndTheErrorIsShown()
+    {
+        start();
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        ModalAnswerer answerer;
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QCOMPARE(answerer.texts(), QStringList{"Cannot Create System Shell Notification Icon."});
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->TrayIcon1.isVisible());
+    }
+
+    void trayIconAnswersOnlyDoubleClickAndRightButton()
+    {
+        start();
+        window->hide();
+        window->Show_Menu(QSystemTrayIcon::Trigger);
+        QVERIFY(!window->isVisible());
+        window->Show_Menu(QSystemTrayIcon::DoubleClick);
+        QVERIFY(window->isVisible());
+    }
+
+    // Cancelling the settings re-applies the file: a window moved since the last
+    // save goes back to its stored position.
+    void cancelledSettingsRestoreStoredPosition()
+    {
+        start({"Pozice=1", "Top=100", "Left=120"});
+        TfNastaveni dialog;
+        fNastaveni = &dialog;
+        window->Vlevo_Nahore();
+        QCOMPARE(window->OuterLeft(), 0);
+        ModalAnswerer answerer([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+        window->Nastaveni();
+        fNastaveni = nullptr;
+        QVERIFY(answerer.count() >= 1);
+        QCOMPARE(window->OuterLeft(), 120);
+        QCOMPARE(window->OuterTop(), 100);
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"
