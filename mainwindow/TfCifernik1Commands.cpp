@@ -2,6 +2,7 @@
 
 #include "mainwindow/TfCifernik1.h"
 
+#include "about/HelpAndWeb.h"
 #include "about/TfOaplikaci.h"
 #include "mainwindow/Forms.h"
 #include "platform/AppError.h"
@@ -9,6 +10,7 @@
 #include "settings/TfNastaveni.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -187,4 +189,14 @@ void TfCifernik1::Nastaveni()
 {
     fNastaveni->exec();
     Nakresli_Hodiny();
+}
+
+void TfCifernik1::Show_Help()
+{
+    OpenHelpDocument(this, QCoreApplication::applicationDirPath());
+}
+
+void TfCifernik1::Web1Click()
+{
+    OpenHomePage(this, QCoreApplication::applicationDirPath());
 }
