@@ -1,0 +1,156 @@
+#include "about/HelpAndWeb.h"
+#include "about/WebAddress.h"
+#include "mainwindow/ProgramFiles.h"
+#include "UrlRecorder.h"
+#include "../support/ModalAnswerer.h"
+#include "../support/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+void WriteFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions = {})
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    if (permissions.toInt() != 0)
+        QVERIFY(file.setPermissions(permissions));
+}
+
+// A stand-in "WebBrowser.exe" that writes the number of its arguments, then the
+// arguments, one a line, to 'record'; the record appears whole or not at all.
+QByteArray RecordingBrowser(const QString &record)
+{
+    return "#!/bin/sh\n"
+           "printf '%s\\n' \"$#\" \"$@\" > '" + record.toUtf8() + ".part'\n"
+           "mv '" + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n";
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestHelpAndWeb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingHelpWarnsAndOpensNothing()
+    {
+        TestProgramFolder folder;
+        UrlRecorder viewer;
+        QList<QMessageBox::StandardButtons> buttons;
+        ModalAnswerer answerer([&buttons](QWidget *modal) {
+            buttons << qobject_cast<QMessageBox *>(modal)->standardButtons();
+            modal->close();
+        });
+        OpenHelpDocument(nullptr, folder.path());
+        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Soubor Help.pdf nebyl nalezen.")});
+        QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Nápověda")});
+        QCOMPARE(answerer.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QCOMPARE(buttons, QList<QMessageBox::StandardButtons>{QMessageBox::Ok});
+        QCOMPARE(viewer.opened, QList<QUrl>{});
+    }
+
+    void presentHelpGoesToTheViewer()
+    {
+        TestProgramFolder folder;
+        const QString help = QDir(folder.path()).filePath(QStringLiteral("Help.pdf"));
+        WriteFile(help, "%PDF-1.4\n");
+        UrlRecorder viewer;
+        ModalAnswerer answerer;
+        OpenHelpDocument(nullptr, folder.path());
+        QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(help)});
+        QCOMPARE(answerer.count(), 0);
+    }
+
+    void buildPutsHelpBesideTheExecutable()
+    {
+        UrlRecorder viewer;
+        ModalAnswerer answerer;
+        OpenHelpDocument(nullptr, QStringLiteral(EXECUTABLE_FOLDER));
+        QCOMPARE(answerer.count(), 0);
+        QCOMPARE(viewer.opened.size(), 1);
+        QVERIFY(ReadAll(viewer.opened.front().toLocalFile()).startsWith("%PDF-"));
+    }
+
+    void browserBesideTheProgramIsStartedWithoutArguments()
+    {
+        TestProgramFolder folder;
+        SettingsFile->WriteString(QStringLiteral("WEB"), QStringLiteral("Home"),
+                                  QStringLiteral("https://example.org/"));
+        const QString record = QDir(folder.path()).filePath(QStringLiteral("started.txt"));
+        WriteFile(QDir(folder.path()).filePath(QStringLiteral("WebBrowser.exe")), RecordingBrowser(record),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        UrlRecorder browser;
+        ModalAnswerer answerer;
+        OpenHomePage(nullptr, folder.path());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 20000);
+        QCOMPARE(ReadAll(record), QByteArray("0\n"));
+        QCOMPARE(browser.opened, QList<QUrl>{});
+        QCOMPARE(answerer.count(), 0);
+    }
+
+    void homePageGoesToTheBrowser_data()
+    {
+        QTest::addColumn<QString>("home"); // the "Home" value; null: no key
+        QTest::addColumn<QUrl>("opened");
+        QTest::newRow("built-in address") << QString() << QUrl(DefaultHomePage);
+        QTest::newRow("Home key") << "https://example.org/tikotron" << QUrl("https://example.org/tikotron");
+        QTest::newRow("http") << "http://example.org/a?b=1" << QUrl("http://example.org/a?b=1");
+    }
+
+    void homePageGoesToTheBrowser()
+    {
+        QFETCH(QString, home);
+        QFETCH(QUrl, opened);
+        TestProgramFolder folder;
+        if (!home.isNull())
+            SettingsFile->WriteString(QStringLiteral("WEB"), QStringLiteral("Home"), home);
+        UrlRecorder browser;
+        ModalAnswerer answerer;
+        OpenHomePage(nullptr, folder.path());
+        QCOMPARE(browser.opened, QList<QUrl>{opened});
+        QCOMPARE(answerer.count(), 0);
+    }
+
+    void otherAddressesAreRefusedWithAWarning_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::newRow("local file") << "file:///etc/passwd";
+        QTest::newRow("script") << "javascript:alert(1)";
+        QTest::newRow("command line") << "--new-window https://example.org";
+        QTest::newRow("markup") << "<b>bold</b>";
+        QTest::newRow("empty") << "";
+    }
+
+    void otherAddressesAreRefusedWithAWarning()
+    {
+        QFETCH(QString, home);
+        TestProgramFolder folder;
+        SettingsFile->WriteString(QStringLiteral("WEB"), QStringLiteral("Home"), home);
+        UrlRecorder browser;
+        QList<Qt::TextFormat> formats;
+        ModalAnswerer answerer([&formats](QWidget *modal) {
+            formats << qobject_cast<QMessageBox *>(modal)->textFormat();
+            modal->close();
+        });
+        OpenHomePage(nullptr, folder.path());
+        QCOMPARE(browser.opened, QList<QUrl>{});
+        QCOMPARE(answerer.texts(), QStringList{CheckWebAddress(home).refusal});
+        QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Web")});
+        QCOMPARE(answerer.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
+    }
+};
+
+QTEST_MAIN(TestHelpAndWeb)
+#include "tst_helpandweb.moc"
