@@ -18,3 +18,11 @@ QString AlarmCaption(const QString &timeText)
 {
     return QStringLiteral("Tikotron - (Alarm: ") + timeText + QLatin1Char(')');
 }
+
+void Snooze(uint16_t &hour, uint16_t &minute, int minutes)
+{
+    constexpr int Day = 24 * 60;
+    const int moved = ((hour * 60 + minute + minutes) % Day + Day) % Day;
+    hour = uint16_t(moved / 60);
+    minute = uint16_t(moved % 60);
+}

@@ -1,6 +1,129 @@
 #include "alarm/TfAlarm.h"
 
+#include "alarm/AlarmTime.h"
+#include "mainwindow/ClockState.h"
+#include "mainwindow/Forms.h"
+#include "mainwindow/TfCifernik1.h"
+#include "platform/ErrorBox.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+
+constexpr int ClientWidth = 285;
+constexpr int ClientHeight = 145;
+constexpr int TextLeft = 16;
+
+QFont PixelFont(const QStringList &families, int pixelHeight, bool bold, bool italic = false)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void Colour(QLabel &label, const QColor &color)
+{
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, color);
+    label.setPalette(palette);
+}
+
+} // namespace
+
 TfAlarm::TfAlarm()
 {
     setWindowTitle(QStringLiteral("Alarm"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFont(PixelFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, 11, false));
+    setFixedSize(ClientWidth, ClientHeight);
+
+    // "Forte" where the system has it, a decorative script face where it does not.
+    Label1.setParent(this);
+    Label1.setText(QStringLiteral("Zvoním!"));
+    Label1.setFont(PixelFont({QStringLiteral("Forte"), QStringLiteral("Z003"), QStringLiteral("URW Chancery L")}, 64, true));
+    Colour(Label1, QColor(255, 255, 0));
+    Label1.setGeometry(24, 8, 232, 70);
+
+    lAlarm.setParent(this);
+    lAlarm.setText(QStringLiteral("Zvoním"));
+    lAlarm.setFont(PixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 16, true, true));
+    Colour(lAlarm, QColor(255, 0, 0));
+    lAlarm.setAlignment(Qt::AlignCenter);
+    lAlarm.move(TextLeft, 83);
+
+    const struct { QPushButton *button; const char16_t *caption; int left; } buttons[] = {
+        {&Button1, u"&Vypnout", 16}, {&Button2, u"&Zdřímnout si", 104}, {&Button3, u"&Opakovat", 192}};
+    for (const auto &b : buttons) {
+        b.button->setParent(this);
+        b.button->setText(QString::fromUtf16(b.caption));
+        b.button->setGeometry(b.left, 112, 75, 25);
+    }
+    Button1.setDefault(true);
+
+    connect(&Button1, &QPushButton::clicked, this, Guarded([this] { Vypnout(); }));
+    connect(&Button2, &QPushButton::clicked, this, Guarded([this] { Zdrimnout(); }));
+    connect(&Button3, &QPushButton::clicked, this, Guarded([this] { Opakovat(); }));
+    fitAlarmText();
+}
+
+// The text grows to the right of its left edge; the dialog widens with it so
+// that a long text is seen whole.
+void TfAlarm::fitAlarmText()
+{
+    lAlarm.adjustSize();
+    setFixedSize(std::max(ClientWidth, lAlarm.x() + lAlarm.width() + TextLeft), ClientHeight);
+}
+
+void TfAlarm::Ring(const QString &text)
+{
+    lAlarm.setText(text);
+    fitAlarmText();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+// Escape answers like Enter: it switches the alarm off. The close box only hides.
+void TfAlarm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Button1.click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfAlarm::Vypnout()
+{
+    hide();
+    ClockState.AlarmPov = false;
+    fCifernik1->setWindowTitle(PlainCaption);
+    fCifernik1->SetTrayHint(fCifernik1->windowTitle());
+    fCifernik1->Budk1->setChecked(false);
+    fCifernik1->Cas_Alarmu->setEnabled(false);
+    fCifernik1->Image1.hide();
+}
+
+void TfAlarm::Zdrimnout()
+{
+    hide();
+    ClockState.AlarmPov = true;
+    Snooze(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.Zdrimnout);
+    fCifernik1->ArmAlarm();
+    fCifernik1->setWindowTitle(AlarmCaption(Alarm_Time_Text(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.AlarmSec)));
+    fCifernik1->SetTrayHint(fCifernik1->windowTitle());
+}
+
+void TfAlarm::Opakovat()
+{
+    hide();
+    ClockState.AlarmPov = true;
+    fCifernik1->ArmAlarm();
 }

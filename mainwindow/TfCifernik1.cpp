@@ -54,7 +54,7 @@ TfCifernik1::TfCifernik1() : m_color(clBtnFace)
     setWindowIcon(QIcon(QStringLiteral(":/tikotron.svg")));
     setAttribute(Qt::WA_OpaquePaintEvent);
     move(220, 213);
-    resize(344, 361);
+    setOuterSize(QSize(344, 361));
     createComponents();
     wireHandlers();
 }
@@ -139,8 +139,7 @@ void TfCifernik1::applyAlarmState()
 {
     const TClockState &st = ClockState;
     if (st.AlarmPov) {
-        if (!Alarm.isActive())
-            Alarm.start();
+        ArmAlarm();
         Cas_Alarmu->setEnabled(true);
         setWindowTitle(AlarmCaption(Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec)));
         Image1.show();
@@ -214,14 +213,19 @@ void TfCifernik1::Konec()
     close();
 }
 
+QSize TfCifernik1::outerSize() const
+{
+    return m_exposed ? frameGeometry().size() : m_pendingOuter;
+}
+
 int TfCifernik1::OuterWidth() const
 {
-    return frameGeometry().width();
+    return outerSize().width();
 }
 
 int TfCifernik1::OuterHeight() const
 {
-    return frameGeometry().height();
+    return outerSize().height();
 }
 
 int TfCifernik1::OuterTop() const
@@ -236,14 +240,27 @@ int TfCifernik1::OuterLeft() const
 
 void TfCifernik1::SetOuterWidth(int width)
 {
-    const int frame = frameGeometry().width() - this->width();
-    resize(std::max(1, width - frame), height());
+    setOuterSize(QSize(width, OuterHeight()));
 }
 
 void TfCifernik1::SetOuterHeight(int height)
 {
-    const int frame = frameGeometry().height() - this->height();
-    resize(width(), std::max(1, height - frame));
+    setOuterSize(QSize(OuterWidth(), height));
+}
+
+// Until the window is first on the screen its frame is unknown, and a resize
+// between the creation of the native window and its first appearance would
+// lose the frame's position: the outer size waits for the first exposure.
+void TfCifernik1::setOuterSize(QSize outer)
+{
+    outer = outer.expandedTo(QSize(1, 1));
+    if (!m_exposed) {
+        m_pendingOuter = outer;
+        if (!windowHandle())
+            resize(outer);
+        return;
+    }
+    resize((outer - (frameGeometry().size() - size())).expandedTo(QSize(1, 1)));
 }
 
 void TfCifernik1::SetOuterTop(int top)
@@ -308,29 +325,27 @@ void TfCifernik1::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, m_surface);
 }
 
-// The window manager's frame is known only once the window is on the screen.
-// Sizes set before that were meant as outer sizes, so the client area gives
-// up what the frame takes.
-void TfCifernik1::adoptFrame()
-{
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame == m_frame)
-        return;
-    const QSize grown(frame.left() + frame.right() - m_frame.left() - m_frame.right(),
-                      frame.top() + frame.bottom() - m_frame.top() - m_frame.bottom());
-    m_frame = frame;
-    resize(size() - grown);
-}
-
 void TfCifernik1::resizeEvent(QResizeEvent *)
 {
-    adoptFrame();
     RunHandler([this] { Zmen_Velikost(); });
 }
 
-void TfCifernik1::moveEvent(QMoveEvent *)
+void TfCifernik1::showEvent(QShowEvent *)
 {
-    adoptFrame();
+    if (!m_exposed)
+        windowHandle()->installEventFilter(this);
+}
+
+// The window manager's frame is known once the window is first on the screen:
+// the outer size set until then is given to the window now.
+bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_exposed && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        m_exposed = true;
+        windowHandle()->removeEventFilter(this);
+        setOuterSize(m_pendingOuter);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfCifernik1::closeEvent(QCloseEvent *event)

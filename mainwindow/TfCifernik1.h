@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "settings/Colors.h"
 
+#include "alarm/AlarmWatch.h"
 #include "mainwindow/Placement.h"
 
 #include <QAction>
@@ -54,6 +55,14 @@ public:
     void Nastaveni();
     void Show_Help();
     void Web1Click();
+
+    // The alarm's switch, its time prompt and its check.
+    void Budk1Click();
+    void Cas_AlarmuClick();
+    void Do_Alarm();
+    // Starts the alarm check from the time now: an alarm time up to now has passed.
+    void ArmAlarm();
+    void SetTrayHint(const QString &hint);
 
     // Outer bounds: the window with its frame.
     int OuterWidth() const;
@@ -110,7 +119,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -118,12 +128,14 @@ private:
     void createMenus();
     void wireHandlers();
     void snapTo(Snap snap);
-    void setTrayHint(const QString &hint);
     void applyAlarmState();
     void applyOpacity();
-    void adoptFrame();
+    QSize outerSize() const;
+    void setOuterSize(QSize outer);
 
-    QMargins m_frame;
+    AlarmWatch m_alarmWatch;
+    bool m_exposed = false;
+    QSize m_pendingOuter;
     QImage m_surface;
     Canvas m_canvas;
     TColor m_color;

@@ -90,6 +90,9 @@ void TfCifernik1::wireHandlers()
     connect(Zobrazit1, &QAction::triggered, this, Guarded([this] { Back_From_Tray(); }));
     connect(Nastaven2, &QAction::triggered, this, Guarded([this] { Nastaveni(); }));
     connect(Konec2, &QAction::triggered, this, Guarded([this] { Konec(); }));
+    connect(Budk1, &QAction::triggered, this, Guarded([this] { Budk1Click(); }));
+    connect(Cas_Alarmu, &QAction::triggered, this, Guarded([this] { Cas_AlarmuClick(); }));
+    connect(&Alarm, &QTimer::timeout, this, Guarded([this] { Do_Alarm(); }));
     connect(&TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { RunHandler([&] { Show_Menu(reason); }); });
 }
@@ -148,7 +151,7 @@ void TfCifernik1::Min_To_Tray()
         throw AppError(QStringLiteral("Cannot Create System Shell Notification Icon"));
     hide();
     TrayIcon1.show();
-    setTrayHint(windowTitle());
+    SetTrayHint(windowTitle());
 }
 
 void TfCifernik1::Back_From_Tray()
@@ -173,7 +176,7 @@ void TfCifernik1::Show_Menu(QSystemTrayIcon::ActivationReason reason)
     }
 }
 
-void TfCifernik1::setTrayHint(const QString &hint)
+void TfCifernik1::SetTrayHint(const QString &hint)
 {
     // The notification area keeps its old hint for a text of 64 characters or more.
     if (hint.length() < 64)

@@ -3,7 +3,7 @@ BUILD_PACKAGES=(
   cmake g++ make
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  sound-theme-freedesktop fonts-liberation
+  sound-theme-freedesktop fonts-liberation fonts-urw-base35
 )
 TEST_PACKAGES=(
   libbenchmark-dev

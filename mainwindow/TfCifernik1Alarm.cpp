@@ -1,0 +1,75 @@
+// The main window's alarm commands and the alarm check.
+
+#include "mainwindow/TfCifernik1.h"
+
+#include "alarm/AlarmTime.h"
+#include "alarm/TfAlarm.h"
+#include "alarm/TimeText.h"
+#include "mainwindow/ClockState.h"
+#include "mainwindow/Forms.h"
+#include "settings/TfNastaveni.h"
+
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+
+void TfCifernik1::ArmAlarm()
+{
+    m_alarmWatch.Arm(QTime::currentTime());
+    Alarm.start();
+}
+
+void TfCifernik1::Budk1Click()
+{
+    // The item's own click has already inverted its check mark.
+    TClockState &st = ClockState;
+    st.AlarmPov = Budk1->isChecked();
+    if (st.AlarmPov) {
+        ArmAlarm();
+        Cas_Alarmu->setEnabled(true);
+        setWindowTitle(AlarmCaption(Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec)));
+        Image1.show();
+    } else {
+        Alarm.stop();
+        Cas_Alarmu->setEnabled(false);
+        setWindowTitle(PlainCaption);
+        Image1.hide();
+    }
+    Save_Set();
+}
+
+void TfCifernik1::Cas_AlarmuClick()
+{
+    TClockState &st = ClockState;
+    const QString current = Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec);
+    QInputDialog prompt(this);
+    prompt.setWindowTitle(QStringLiteral("Čas buzení"));
+    prompt.setLabelText(QStringLiteral("Zadejte čas (hh:mm:ss)"));
+    prompt.setTextValue(current);
+    if (auto *edit = prompt.findChild<QLineEdit *>())
+        edit->setMaxLength(255);
+    // Cancel keeps the time: it answers with the unchanged default.
+    const QString typed = prompt.exec() == QDialog::Accepted ? prompt.textValue() : current;
+
+    const QTime time = StrToDateTime(typed, DateTimeFormatOf(QLocale::system()));
+    st.AlarmHod = uint16_t(time.hour());
+    st.AlarmMin = uint16_t(time.minute());
+    st.AlarmSec = uint16_t(time.second());
+    setWindowTitle(AlarmCaption(typed));
+    Save_Set();
+}
+
+void TfCifernik1::Do_Alarm()
+{
+    const TClockState &st = ClockState;
+    const QTime painted(st.TimeHour, st.TimeMin, st.TimeSec);
+    if (!m_alarmWatch.Check(painted, QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec)))
+        return;
+    Alarm.stop();
+    fAlarm->Ring(st.AlarmText);
+    if (!st.AlarmPlay || !QFileInfo::exists(st.AlarmFile))
+        return;
+    fNastaveni->MP1.setFileName(st.AlarmFile);
+    fNastaveni->MP1.Open();
+    fNastaveni->MP1.Play();
+}

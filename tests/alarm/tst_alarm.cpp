@@ -1,0 +1,317 @@
+#include "alarm/TfAlarm.h"
+#include "mainwindow/ClockState.h"
+#include "mainwindow/Forms.h"
+#include "mainwindow/TfCifernik1.h"
+#include "platform/ErrorBox.h"
+#include "settings/TfNastaveni.h"
+#include "../support/ModalAnswerer.h"
+#include "../support/ProgramFolder.h"
+
+#include <QInputDialog>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// Types the text into the time prompt and confirms it; remembers what it offered.
+struct PromptAnswer
+{
+    QString typed;
+    bool accept = true;
+    QString offered;
+
+    void operator()(QWidget *modal)
+    {
+        auto *prompt = qobject_cast<QInputDialog *>(modal);
+        if (!prompt) {
+            modal->close();
+            return;
+        }
+        offered = prompt->textValue();
+        prompt->setTextValue(typed);
+        accept ? prompt->accept() : prompt->reject();
+    }
+};
+
+} // namespace
+
+class TestAlarm : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgramFolder> folder;
+    std::unique_ptr<TfCifernik1> window;
+    std::unique_ptr<TfNastaveni> settings;
+    std::unique_ptr<TfAlarm> dialog;
+
+    void start(const QStringList &stored = {})
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        if (!stored.isEmpty())
+            folder->writeSettings(stored);
+        window = std::make_unique<TfCifernik1>();
+        fCifernik1 = window.get();
+        window->Nakresli_Hodiny();
+        settings = std::make_unique<TfNastaveni>();
+        fNastaveni = settings.get();
+        dialog = std::make_unique<TfAlarm>();
+        fAlarm = dialog.get();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Sets the alarm half a minute ahead and lets the next check see that time
+    // painted: the check rings.
+    void ringNow()
+    {
+        // Through RunHandler, as the Alarm timer's tick runs it.
+        const QTime alarm = QTime::currentTime().addSecs(30);
+        ClockState.AlarmHod = uint16_t(alarm.hour());
+        ClockState.AlarmMin = uint16_t(alarm.minute());
+        ClockState.AlarmSec = uint16_t(alarm.second());
+        window->ArmAlarm();
+        ClockState.TimeHour = ClockState.AlarmHod;
+        ClockState.TimeMin = ClockState.AlarmMin;
+        ClockState.TimeSec = ClockState.AlarmSec;
+        RunHandler([this] { window->Do_Alarm(); });
+    }
+
+    void verifyPairing(bool on)
+    {
+        QCOMPARE(ClockState.AlarmPov, on);
+        QCOMPARE(window->Budk1->isChecked(), on);
+        QCOMPARE(window->Cas_Alarmu->isEnabled(), on);
+        QCOMPARE(window->Image1.isVisible(), on);
+        QCOMPARE(window->Alarm.isActive(), on);
+        QCOMPARE(window->windowTitle().startsWith("Tikotron - (Alarm: "), on);
+    }
+
+private slots:
+    void cleanup()
+    {
+        fAlarm = nullptr;
+        fNastaveni = nullptr;
+        fCifernik1 = nullptr;
+        dialog.reset();
+        settings.reset();
+        window.reset();
+        folder.reset();
+    }
+
+    void switchPairsEverythingAndSaves()
+    {
+        start({"AlarmHod=6", "AlarmMin=30", "AlarmSec=0"});
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        verifyPairing(true);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 06:30:00)"));
+        QCOMPARE(folder->value("AlarmPov"), "1");
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        verifyPairing(false);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron"));
+        QCOMPARE(folder->value("AlarmPov"), "0");
+    }
+
+    void promptSetsTimeAndKeepsTypedTextInCaption()
+    {
+        start({"AlarmPov=1"});
+        PromptAnswer answer{"7:05"};
+        ModalAnswerer answerer(std::ref(answer));
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(answer.offered, QStringLiteral("20:00:00"));
+        QCOMPARE(ClockState.AlarmHod, 7);
+        QCOMPARE(ClockState.AlarmMin, 5);
+        QCOMPARE(ClockState.AlarmSec, 0);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 7:05)"));
+        QCOMPARE(folder->value("AlarmHod"), "7");
+        QCOMPARE(folder->value("AlarmMin"), "5");
+
+        answer.typed = "8:00";
+        answer.accept = false;
+        window->Cas_Alarmu->trigger();
+        QCOMPARE(answer.offered, QStringLiteral("07:05:00"));
+        QCOMPARE(ClockState.AlarmHod, 7); // cancel keeps the time
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 07:05:00)"));
+    }
+
+    void rejectedTimeChangesNothing()
+    {
+        start({"AlarmPov=1", "AlarmHod=6"});
+        const QByteArray before = [] { QFile f(SettingsPath); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        PromptAnswer answer{"abc"};
+        QStringList errors;
+        ModalAnswerer answerer([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                errors << box->text();
+                box->close();
+            } else {
+                answer(modal);
+            }
+        });
+        window->Cas_Alarmu->trigger();
+        QCOMPARE(errors, QStringList{"'abc' is not a valid date and time."});
+        QCOMPARE(ClockState.AlarmHod, 6);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 06:00:00)"));
+        QFile file(SettingsPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void ringShowsTheDialogAndStopsTheCheck()
+    {
+        start({"AlarmPov=1", "AlarmText=Vstávej!", "AlarmPlay=0"});
+        ringNow();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(dialog->lAlarm.text(), QStringLiteral("Vstávej!"));
+        QVERIFY(!window->Alarm.isActive());
+        QVERIFY(ClockState.AlarmPov);
+        QVERIFY(window->Budk1->isChecked());
+    }
+
+    void emptyTextAndMissingSoundRingSilently()
+    {
+        start({"AlarmPov=1", "AlarmText=", "AlarmPlay=1", "AlarmFile=/nonexistent/ring.wav"});
+        ModalAnswerer answerer;
+        ringNow();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->lAlarm.text(), QString());
+        QTest::qWait(50);
+        QCOMPARE(answerer.count(), 0);
+    }
+
+    void soundThatCannotPlayIsShownOnce()
+    {
+        // The settings dialog opens the player on the stored sound when it is
+        // created, and shows the refusal then already.
+        ModalAnswerer answerer;
+        start({"AlarmPov=1", "AlarmPlay=1", "AlarmFile=" + QFINDTESTDATA("tst_alarm.cpp")});
+        QCOMPARE(answerer.count(), 1);
+        ringNow();
+        QTRY_COMPARE(answerer.count(), 2);
+        QVERIFY(dialog->isVisible());
+        RunHandler([this] { window->Do_Alarm(); }); // the check has stopped: no second error
+        QCOMPARE(answerer.count(), 2);
+    }
+
+    void ringWhileInTrayLeavesTheHint()
+    {
+        start({"AlarmPov=1"});
+        window->SetTrayHint("Tikotron - (Alarm: 20:00:00)");
+        window->hide();
+        ringNow();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->TrayIcon1.toolTip(), QStringLiteral("Tikotron - (Alarm: 20:00:00)"));
+    }
+
+    void switchOffAnswer_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("button") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void switchOffAnswer()
+    {
+        QFETCH(int, key);
+        start({"AlarmPov=1"});
+        ringNow();
+        if (key)
+            QTest::keyClick(dialog.get(), Qt::Key(key));
+        else
+            dialog->Button1.click();
+        QVERIFY(!dialog->isVisible());
+        verifyPairing(false);
+        QCOMPARE(window->TrayIcon1.toolTip(), QStringLiteral("Tikotron"));
+        QCOMPARE(folder->value("AlarmPov"), "1"); // the answers write nothing
+    }
+
+    void snoozeMovesTheAlarmTime()
+    {
+        start({"AlarmPov=1", "Zdrimnout=5"});
+        ringNow();
+        uint16_t hour = ClockState.AlarmHod, minute = ClockState.AlarmMin;
+        const QTime expected = QTime(hour, minute, ClockState.AlarmSec).addSecs(5 * 60);
+        dialog->Button2.click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(QTime(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.AlarmSec), expected);
+        const QString caption = "Tikotron - (Alarm: " + expected.toString("HH:mm:ss") + ")";
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->TrayIcon1.toolTip(), caption);
+        verifyPairing(true);
+    }
+
+    void repeatWaitsForTheNextDay()
+    {
+        start({"AlarmPov=1"});
+        // A ring at the time it really is: the alarm second comes, then is seen.
+        const QTime alarm = QTime::currentTime().addSecs(1);
+        ClockState.AlarmHod = uint16_t(alarm.hour());
+        ClockState.AlarmMin = uint16_t(alarm.minute());
+        ClockState.AlarmSec = uint16_t(alarm.second());
+        window->ArmAlarm();
+        QTRY_VERIFY(QTime::currentTime().second() == alarm.second());
+        ClockState.TimeHour = ClockState.AlarmHod;
+        ClockState.TimeMin = ClockState.AlarmMin;
+        ClockState.TimeSec = ClockState.AlarmSec;
+        window->Do_Alarm();
+        QVERIFY(dialog->isVisible());
+        const QString caption = window->windowTitle();
+        dialog->Button3.click();
+        QVERIFY(window->Alarm.isActive());
+        QCOMPARE(window->windowTitle(), caption);
+        dialog->hide();
+        window->Do_Alarm(); // the same second seen again: no ring at once
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void closeBoxLeavesTheAlarmRung()
+    {
+        start({"AlarmPov=1"});
+        ringNow();
+        dialog->close();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(ClockState.AlarmPov);
+        QVERIFY(!window->Alarm.isActive());
+        QVERIFY(window->Image1.isVisible());
+    }
+
+    void answersActOnTheStateOfTheirMoment()
+    {
+        start({"AlarmPov=1"});
+        ringNow();
+        window->Budk1->trigger(); // switched off from the menu, dialog still open
+        dialog->Button2.click();
+        QVERIFY(ClockState.AlarmPov);
+        QVERIFY(window->Alarm.isActive());
+        QVERIFY(!window->Budk1->isChecked());
+        QVERIFY(!window->Cas_Alarmu->isEnabled());
+        QVERIFY(window->Image1.isHidden());
+        QVERIFY(window->windowTitle().startsWith("Tikotron - (Alarm: "));
+    }
+
+    void unsavedSwitchOffIsUndoneBySettingsDialog()
+    {
+        start({"AlarmPov=1", "AlarmHod=6"});
+        ringNow();
+        dialog->Button1.click();
+        ModalAnswerer answerer([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+        window->Nastaveni();
+        verifyPairing(true);
+        QCOMPARE(ClockState.AlarmHod, 6);
+    }
+
+    void longTextIsShownWhole()
+    {
+        start({"AlarmPov=1", "AlarmText=" + QString(35, QChar(u'W'))});
+        ringNow();
+        QVERIFY(dialog->lAlarm.x() == 16);
+        QVERIFY(dialog->lAlarm.geometry().right() < dialog->width());
+        QVERIFY(dialog->lAlarm.width() >= dialog->lAlarm.fontMetrics().horizontalAdvance(QString(35, QChar(u'W'))));
+    }
+};
+
+QTEST_MAIN(TestAlarm)
+#include "tst_alarm.moc"

@@ -1,0 +1,168 @@
+#include "alarm/AlarmTime.h"
+#include "alarm/AlarmWatch.h"
+#include "alarm/TimeText.h"
+#include "platform/AppError.h"
+
+#include <QTest>
+
+class TestAlarmRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void timeText_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("leading zeros") << 7 << 5 << 0 << "07:05:00";
+        QTest::newRow("two digits") << 20 << 0 << 0 << "20:00:00";
+        QTest::newRow("ten has no zero") << 10 << 10 << 10 << "10:10:10";
+        QTest::newRow("three digits stay") << 123 << 5 << 9 << "123:05:09";
+    }
+
+    void timeText()
+    {
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(int, second);
+        QFETCH(QString, text);
+        QCOMPARE(Alarm_Time_Text(uint16_t(hour), uint16_t(minute), uint16_t(second)), text);
+        QCOMPARE(AlarmCaption(text), "Tikotron - (Alarm: " + text + ")");
+    }
+
+    void snooze_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("newHour");
+        QTest::addColumn<int>("newMinute");
+        QTest::newRow("next hour") << 20 << 58 << 5 << 21 << 3;
+        QTest::newRow("past midnight") << 23 << 57 << 5 << 0 << 2;
+        QTest::newRow("zero") << 6 << 30 << 0 << 6 << 30;
+        QTest::newRow("negative") << 0 << 2 << -5 << 23 << 57;
+        QTest::newRow("more than a day") << 10 << 0 << 1445 << 10 << 5;
+        QTest::newRow("hand-edited hour") << 100 << 0 << 5 << 4 << 5;
+    }
+
+    void snooze()
+    {
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(int, minutes);
+        uint16_t h = uint16_t(hour);
+        uint16_t m = uint16_t(minute);
+        Snooze(h, m, minutes);
+        QFETCH(int, newHour);
+        QFETCH(int, newMinute);
+        QCOMPARE(int(h), newHour);
+        QCOMPARE(int(m), newMinute);
+    }
+
+    void parsesTimes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("hour and minute") << "7:05" << QTime(7, 5);
+        QTest::newRow("seconds") << "07:05:09" << QTime(7, 5, 9);
+        QTest::newRow("milliseconds") << "23:59:59.999" << QTime(23, 59, 59, 999);
+        QTest::newRow("blanks before numbers") << "  7: 5: 9" << QTime(7, 5, 9);
+        QTest::newRow("trailing blanks") << "7:05 " << QTime(7, 5);
+        QTest::newRow("midnight") << "0:00" << QTime(0, 0);
+        QTest::newRow("date and time") << "2026-12-15 06:30" << QTime(6, 30);
+        QTest::newRow("date alone") << "2026-12-15" << QTime(0, 0);
+    }
+
+    void parsesTimes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QTime, time);
+        QCOMPARE(StrToDateTime(text, DateTimeFormat{}), time);
+    }
+
+    void rejectsWithItsMessage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("hour alone") << "7";
+        QTest::newRow("24:00") << "24:00";
+        QTest::newRow("12:60") << "12:60";
+        QTest::newRow("seconds 60") << "12:00:60";
+        QTest::newRow("word") << "abc";
+        QTest::newRow("empty") << "";
+        QTest::newRow("trailing word") << "7:05 ráno";
+        QTest::newRow("impossible date") << "2026-02-30";
+        QTest::newRow("separator without minutes") << "7:";
+    }
+
+    void rejectsWithItsMessage()
+    {
+        QFETCH(QString, text);
+        try {
+            StrToDateTime(text, DateTimeFormat{});
+            QFAIL("accepted");
+        } catch (const AppError &error) {
+            QCOMPARE(error.message(), "'" + text + "' is not a valid date and time");
+        }
+    }
+
+    void followsTheLocale()
+    {
+        const DateTimeFormat czech = DateTimeFormatOf(QLocale(QLocale::Czech, QLocale::Czechia));
+        QCOMPARE(czech.timeSeparator, u':');
+        QCOMPARE(czech.dateSeparator, u'.');
+        QCOMPARE(czech.dateOrder, QStringLiteral("DMY"));
+        QCOMPARE(czech.decimalSeparator, u',');
+        QCOMPARE(StrToDateTime("15.12.2026 7:05:09,5", czech), QTime(7, 5, 9, 5));
+        QCOMPARE(StrToDateTime("15.12", czech), QTime(0, 0));
+    }
+
+    // Each row: the time the watch was armed at, the times successive checks
+    // see, the alarm time, and which of the checks ring.
+    void watch_data()
+    {
+        QTest::addColumn<QTime>("armed");
+        QTest::addColumn<QList<QTime>>("seen");
+        QTest::addColumn<QTime>("alarm");
+        QTest::addColumn<QList<bool>>("rings");
+        const QTime alarm(7, 0, 0);
+        QTest::newRow("the alarm second") << QTime(6, 59, 58) << QList<QTime>{{6, 59, 59}, {7, 0, 0}, {7, 0, 0}, {7, 0, 1}}
+                                          << alarm << QList<bool>{false, true, false, false};
+        QTest::newRow("a skipped second") << QTime(6, 59, 58) << QList<QTime>{{6, 59, 59}, {7, 0, 1}, {7, 0, 2}}
+                                          << alarm << QList<bool>{false, true, false};
+        QTest::newRow("across midnight") << QTime(23, 59, 58) << QList<QTime>{{23, 59, 59}, {0, 0, 1}}
+                                         << QTime(0, 0, 0) << QList<bool>{false, true};
+        QTest::newRow("clock set back") << QTime(6, 59, 59) << QList<QTime>{{7, 0, 0}, {6, 59, 0}, {6, 59, 59}, {7, 0, 0}, {7, 0, 1}}
+                                        << alarm << QList<bool>{true, false, false, false, false};
+        QTest::newRow("summer time ends") << QTime(2, 29, 59) << QList<QTime>{{2, 30, 0}, {3, 0, 0}, {2, 0, 0}, {2, 30, 0}, {3, 0, 1}}
+                                          << QTime(2, 30, 0) << QList<bool>{true, false, false, false, false};
+        QTest::newRow("woken 40 minutes late") << QTime(6, 0, 0) << QList<QTime>{{7, 40, 0}, {7, 40, 1}}
+                                               << alarm << QList<bool>{true, false};
+        QTest::newRow("woken two hours late") << QTime(6, 0, 0) << QList<QTime>{{9, 0, 0}, {9, 0, 1}}
+                                              << alarm << QList<bool>{false, false};
+        QTest::newRow("armed at the alarm second") << QTime(7, 0, 0) << QList<QTime>{{7, 0, 0}, {7, 0, 1}}
+                                                   << alarm << QList<bool>{false, false};
+        QTest::newRow("next day") << QTime(7, 2, 0) << QList<QTime>{{12, 0, 0}, {18, 0, 0}, {23, 59, 59}, {6, 0, 0}, {7, 0, 0}}
+                                  << alarm << QList<bool>{false, false, false, false, true};
+        QTest::newRow("hour beyond the clock") << QTime(0, 0, 0) << QList<QTime>{{1, 0, 0}, {2, 0, 0}}
+                                               << QTime() << QList<bool>{false, false};
+    }
+
+    void watch()
+    {
+        QFETCH(QTime, armed);
+        QFETCH(QList<QTime>, seen);
+        QFETCH(QTime, alarm);
+        QFETCH(QList<bool>, rings);
+        AlarmWatch watch;
+        watch.Arm(armed);
+        QList<bool> rang;
+        for (const QTime &time : seen)
+            rang << watch.Check(time, alarm);
+        QCOMPARE(rang, rings);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAlarmRules)
+#include "tst_alarmrules.moc"

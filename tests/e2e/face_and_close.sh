@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The real clock at a frozen time draws the face where the geometry puts it,
+# and a close through the window manager stores the window for the next start.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
+TIKOTRON=$1
+source "$(dirname "$0")/lib.sh"
+e2e_begin openbox
+
+folder=$(new_program_folder Cifernik=0 BarvaCif=clWhite BarvaPoz=clBlack BarvaHod=clYellow BarvaMin=clLime \
+  BarvaSec=clRed TloustkaHod=1 TloustkaMin=1 TloustkaSec=1 Interval=200 Velikost=1 Width=344 Pozice=1 Top=100 Left=150)
+frozen=(LD_PRELOAD="$FAKETIME_LIB" FAKETIME="2026-12-15 10:08:30" FAKETIME_DONT_FAKE_MONOTONIC=1)
+start_clock "$folder" "${frozen[@]}"
+id=$(clock_window)
+sleep 1
+
+expect_eq "outer geometry" "$(outer_geometry "$id")" "150 100 344 349"
+for mark in 304,160 285,228 235,278 98,278 48,228 30,160 48,91 98,41 166,23 235,41 285,91; do
+  expect_eq "dot at $mark" "$(pixel "$id" "${mark%,*}" "${mark#*,}")" "#FFFFFF"
+done
+expect_eq "between the dots" "$(pixel "$id" 200 40)" "#000000"
+# Hands at 10:08:30 end at (81,102), (268,68) and (167,297), their own end pixel left out.
+near "$id" 124 131 "#FFFF00" || fail "hour hand"
+near "$id" 217 114 "#00FF00" || fail "minute hand"
+expect_eq "second hand" "$(pixel "$id" 167 250)" "#FF0000"
+expect_eq "second hand's last pixel" "$(pixel "$id" 167 296)" "#FF0000"
+pass "face at 10:08:30"
+
+wmctrl -c Tikotron
+wait_for 50 '! kill -0 $CLOCK_PID' || fail "the clock did not close"
+for pair in OnTop=0 Width=344 Height=349 Top=100 Left=150 AlarmPov=0 AlarmHod=20 AlarmMin=0 AlarmSec=0; do
+  expect_eq "${pair%=*} after close" "$(ini_value "$folder" "${pair%=*}")" "${pair#*=}"
+done
+pass "close stores the nine keys"
+
+start_clock "$folder" "${frozen[@]}"
+sleep 0.5
+expect_eq "restored geometry" "$(outer_geometry "$(clock_window)")" "150 100 344 349"
+pass "next start restores size and position"

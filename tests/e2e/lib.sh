@@ -1,0 +1,102 @@
+# Helpers for tests that run the real clock on an X server of their own.
+# Source it, then call e2e_begin; everything started is stopped on exit.
+
+set -euo pipefail
+
+E2E_PIDS=()
+E2E_TMP=$(mktemp -d)
+export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+
+e2e_cleanup() {
+  local pid
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${E2E_PIDS[i]}
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "PASS: $*"; }
+
+# Starts Xvfb on a free display, with openbox unless told "bare".
+e2e_begin() {
+  local wm=${1:-openbox}
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 100 '[ -s "$E2E_TMP/display" ]' || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+  if [ "$wm" = openbox ]; then
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 50 "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" || fail "openbox did not start"
+  fi
+}
+
+# Repeats a shell condition every 0.1 s, at most n times.
+wait_for() {
+  local n=$1; shift
+  for _ in $(seq "$n"); do
+    eval "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A fresh program folder with the clock and, optionally, its settings lines.
+new_program_folder() {
+  local folder
+  folder=$(mktemp -d "$E2E_TMP/program.XXXX")
+  cp "$TIKOTRON" "$folder/tikotron"
+  if [ $# -gt 0 ]; then
+    { printf '[NASTAVENI]\r\n'; printf '%s\r\n' "$@"; } >"$folder/tikotron.ini"
+  fi
+  echo "$folder"
+}
+
+# Starts the clock of a program folder; extra environment as NAME=VALUE arguments.
+start_clock() {
+  local folder=$1; shift
+  env "$@" "$folder/tikotron" >"$folder/out.log" 2>&1 &
+  CLOCK_PID=$!
+  E2E_PIDS+=($CLOCK_PID)
+  wait_for 100 'clock_window >/dev/null' || fail "the clock's window did not appear"
+}
+
+clock_window() {
+  xdotool search --onlyvisible --pid "$CLOCK_PID" --name '^Tikotron' | head -n1 | grep .
+}
+
+# Frame geometry of a window as the screen shows it: left top width height.
+outer_geometry() {
+  local id=$1 x y w h l r t b
+  read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}')
+  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+}
+
+# The colour of a client pixel of a window, as #RRGGBB.
+pixel() {
+  local id=$1 x=$2 y=$3
+  import -window "$id" -crop "1x1+$x+$y" +repage -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}'
+}
+
+# Whether a colour (#RRGGBB) is among the 3 x 3 client pixels around x, y.
+near() {
+  local id=$1 x=$2 y=$3 colour=$4
+  import -window "$id" -crop "3x3+$((x - 1))+$((y - 1))" +repage -depth 8 txt:- | grep -q "$colour"
+}
+
+expect_eq() {
+  [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"
+}
+
+# A value of the settings file, by key.
+ini_value() {
+  tr -d '\r' <"$1/tikotron.ini" | sed -n "s/^$2=//p" | head -n1
+}
