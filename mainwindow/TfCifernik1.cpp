@@ -48,7 +48,7 @@ QString ReadString(const QString &key, const QString &defaultValue)
 
 TfCifernik1::TfCifernik1() : m_color(clBtnFace)
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(PlainCaption);
     setWindowIcon(QIcon(QStringLiteral(":/tikotron.svg")));

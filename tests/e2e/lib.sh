@@ -34,7 +34,7 @@ e2e_begin() {
   if [ "$wm" = openbox ]; then
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
-    wait_for 50 "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" || fail "openbox did not start"
+    wait_for 50 'grep -q _NET_ACTIVE_WINDOW <<<"$(xprop -root _NET_SUPPORTED)"' || fail "openbox did not start"
   fi
 }
 
@@ -68,8 +68,28 @@ start_clock() {
   wait_for 100 'clock_window >/dev/null' || fail "the clock's window did not appear"
 }
 
+# The clock's visible windows whose title starts with "Tikotron" (xdotool's
+# own matching ignores case, and the tray icon's window is "tikotron").
+clock_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$CLOCK_PID" --name '^Tikotron' 2>/dev/null); do
+    grep -q '^Tikotron' <<<"$(xdotool getwindowname "$id")" && echo "$id"
+  done
+  return 0
+}
+
 clock_window() {
-  xdotool search --onlyvisible --pid "$CLOCK_PID" --name '^Tikotron' | head -n1 | grep .
+  clock_windows | head -n1 | grep .
+}
+
+# The clock's icon in the tray host, if it shows one: the embedded window
+# named "tikotron" (xdotool's search does not reach embedded windows).
+tray_icon() {
+  local id
+  for id in $(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "tikotron": ("tikotron" "tikotron").*/\1/p'); do
+    grep -q 'IsViewable' <<<"$(xwininfo -id "$id" 2>/dev/null)" && { printf '%d\n' "$id"; return 0; }
+  done
+  return 0
 }
 
 # Frame geometry of a window as the screen shows it: left top width height.
@@ -89,7 +109,7 @@ pixel() {
 # Whether a colour (#RRGGBB) is among the 3 x 3 client pixels around x, y.
 near() {
   local id=$1 x=$2 y=$3 colour=$4
-  import -window "$id" -crop "3x3+$((x - 1))+$((y - 1))" +repage -depth 8 txt:- | grep -q "$colour"
+  grep -q "$colour" <<<"$(import -window "$id" -crop "3x3+$((x - 1))+$((y - 1))" +repage -depth 8 txt:-)"
 }
 
 expect_eq() {

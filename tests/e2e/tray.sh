@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Hiding into the tray and coming back, with a tray host and without one.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
+TIKOTRON=$1
+source "$(dirname "$0")/lib.sh"
+e2e_begin openbox
+
+# Without a notification area the window stays and the error says why.
+folder=$(new_program_folder)
+start_clock "$folder"
+id=$(clock_window)
+xdotool windowactivate --sync "$id" key ctrl+m
+wait_for 50 'clock_windows | grep -v "^$id$"' || fail "no error box"
+box=$(clock_windows | grep -v "^$id$" | head -n1)
+grep -qx "$id" <<<"$(clock_windows)" || fail "the window was hidden"
+xdotool windowactivate --sync "$box" key Return
+wait_for 50 '! grep -qx "$box" <<<"$(clock_windows)"' || fail "the error box stayed"
+pass "without a tray the window stays and the error is shown"
+kill "$CLOCK_PID"; wait "$CLOCK_PID" 2>/dev/null || true
+
+trayer --edge top --align right --widthtype request --height 24 --SetDockType true --transparent false \
+  >"$E2E_TMP/trayer.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 50 'xdotool search --class trayer' || fail "trayer did not start"
+
+start_clock "$folder"
+id=$(clock_window)
+xdotool windowactivate --sync "$id" key ctrl+m
+wait_for 50 '[ -z "$(clock_windows)" ]' || fail "the window did not hide"
+# The icon is the clock's only other window with a size, inside the tray.
+icon=""
+wait_for 50 'icon=$(tray_icon) && [ -n "$icon" ]' || fail "no icon in the tray"
+pass "hidden into the tray"
+
+read -r ix iy < <(xwininfo -id "$icon" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x + 5, y + 5}')
+xdotool mousemove "$ix" "$iy" click 1
+sleep 0.5
+[ -z "$(clock_windows)" ] || fail "a left click brought the window back"
+xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
+wait_for 50 'clock_window' || fail "a double click did not bring the window back"
+wait_for 50 '[ -z "$(tray_icon)" ]' || fail "the icon stayed in the tray"
+pass "a double click brings the window back and removes the icon"
