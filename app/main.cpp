@@ -5,6 +5,7 @@
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBox.h"
+#include "platform/SingleInstance.h"
 #include "settings/TfNastaveni.h"
 
 #include <QApplication>
@@ -30,8 +31,13 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     try {
         InitProgramFiles(QCoreApplication::applicationFilePath());
+        SingleInstance instance(SettingsPath);
+        if (instance.HandOverToRunning())
+            return 0;
+        instance.Listen();
         CreateForms();
         QObject::connect(fCifernik1, &TfCifernik1::Closed, &app, &QCoreApplication::quit);
+        QObject::connect(&instance, &SingleInstance::Started, fCifernik1, &TfCifernik1::BringToFront);
         fCifernik1->show();
         QApplication::exec();
     } catch (const std::exception &error) {

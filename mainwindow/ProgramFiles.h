@@ -7,7 +7,8 @@
 
 // The folder of the running program, with its trailing separator.
 extern QString ProgramFolder;
-// ProgramFolder + "tikotron.ini".
+// "tikotron.ini" beside the program, or in the user's configuration folder
+// when the program's folder cannot be written and holds no settings file.
 extern QString SettingsPath;
 // The one handle on the settings file; created before any window exists.
 extern std::unique_ptr<IniFile> SettingsFile;

@@ -52,6 +52,8 @@ public:
     void Back_From_Tray();
     void Show_Menu(QSystemTrayIcon::ActivationReason reason);
     void OAplikaci();
+    // Shows the window in front of the others, out of the tray if it was there.
+    void BringToFront();
     void Nastaveni();
     void Show_Help();
     void Web1Click();

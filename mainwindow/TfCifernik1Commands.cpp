@@ -176,6 +176,15 @@ void TfCifernik1::Show_Menu(QSystemTrayIcon::ActivationReason reason)
     }
 }
 
+void TfCifernik1::BringToFront()
+{
+    if (TrayIcon1.isVisible())
+        Back_From_Tray();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
 void TfCifernik1::SetTrayHint(const QString &hint)
 {
     // The notification area keeps its old hint for a text of 64 characters or more.

@@ -4,6 +4,7 @@
 set -euo pipefail
 
 E2E_PIDS=()
+E2E_MOUNTS=()
 E2E_TMP=$(mktemp -d)
 export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -17,6 +18,10 @@ e2e_cleanup() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
+  for mount in "${E2E_MOUNTS[@]}"; do
+    umount "$mount" 2>/dev/null || true
+  done
+  chmod -R u+w "$E2E_TMP" 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -62,7 +67,7 @@ new_program_folder() {
 # Starts the clock of a program folder; extra environment as NAME=VALUE arguments.
 start_clock() {
   local folder=$1; shift
-  env "$@" "$folder/tikotron" >"$folder/out.log" 2>&1 &
+  env "$@" "$folder/tikotron" >"$E2E_TMP/clock.log" 2>&1 &
   CLOCK_PID=$!
   E2E_PIDS+=($CLOCK_PID)
   wait_for 100 'clock_window >/dev/null' || fail "the clock's window did not appear"

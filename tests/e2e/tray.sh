@@ -40,3 +40,12 @@ xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
 wait_for 50 'clock_window' || fail "a double click did not bring the window back"
 wait_for 50 '[ -z "$(tray_icon)" ]' || fail "the icon stayed in the tray"
 pass "a double click brings the window back and removes the icon"
+
+# A second start brings the running clock out of the tray instead of starting another.
+xdotool windowactivate --sync "$(clock_window)" key ctrl+m
+wait_for 50 '[ -n "$(tray_icon)" ]' || fail "no icon in the tray"
+timeout 10 "$folder/tikotron" >/dev/null 2>&1 || fail "the second start did not end by itself"
+wait_for 50 'clock_window' || fail "the second start did not bring the window back"
+[ -z "$(tray_icon)" ] || fail "the icon stayed in the tray"
+expect_eq "clock windows" "$(clock_windows | wc -l)" "1"
+pass "a second start brings the running clock to the front"
