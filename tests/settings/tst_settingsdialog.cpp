@@ -1,0 +1,713 @@
+// The settings dialog: what each control loads and saves, the enabling rules,
+// the live reactions, and that opening (not activation) is what loads it.
+#include "mainwindow/Forms.h"
+#include "mainwindow/ProgramFiles.h"
+#include "mainwindow/TfCifernik1.h"
+#include "settings/DefaultSoundPath.h"
+#include "settings/TfNastaveni.h"
+#include "../support/ModalAnswerer.h"
+#include "../support/ProgramFolder.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QString Bool(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// A short mono 16-bit sine tone: a file the player opens.
+void WriteWav(const QString &path)
+{
+    constexpr int rate = 8000;
+    constexpr int samples = rate / 5;
+    QByteArray pcm;
+    QDataStream data(&pcm, QIODevice::WriteOnly);
+    data.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < samples; ++i)
+        data << qint16(10000 * std::sin(2 * M_PI * 440 * i / rate));
+
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + pcm.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(pcm.size());
+    wav += pcm;
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+}
+
+void WriteText(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Toto není zvuk.\n");
+}
+
+QStringList InstalledFamilies()
+{
+    QStringList families = QFontDatabase::families();
+    families.removeDuplicates();
+    families.sort(Qt::CaseInsensitive);
+    return families;
+}
+
+QStringList Entries(const QComboBox &box)
+{
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i)
+        entries << box.itemText(i);
+    return entries;
+}
+
+// Chooses an entry as the keyboard does: the list reports it as the user's choice.
+void ChooseEntry(QComboBox &box, const QString &entry)
+{
+    const int index = box.findText(entry);
+    QVERIFY(index > 0);
+    box.setCurrentIndex(index - 1);
+    QTest::keyClick(&box, Qt::Key_Down);
+    QCOMPARE(box.currentText(), entry);
+}
+
+void TypeOver(QComboBox &box, const QString &text)
+{
+    box.lineEdit()->selectAll();
+    QTest::keyClicks(box.lineEdit(), text);
+}
+
+} // namespace
+
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgramFolder> folder;
+    std::unique_ptr<ModalAnswerer> boxes;
+    std::unique_ptr<TfCifernik1> window;
+    std::unique_ptr<TfNastaveni> dialog;
+
+    // The program as it starts with these settings: the main window applies
+    // them, the dialog is created (and loads). Error boxes are answered.
+    void start(const QStringList &settings = {})
+    {
+        if (!folder)
+            folder = std::make_unique<TestProgramFolder>();
+        if (!settings.isEmpty())
+            folder->writeSettings(settings);
+        boxes = std::make_unique<ModalAnswerer>();
+        window = std::make_unique<TfCifernik1>();
+        fCifernik1 = window.get();
+        window->FormCreate();
+        dialog = std::make_unique<TfNastaveni>();
+        fNastaveni = dialog.get();
+    }
+
+    // Starts and opens the dialog (not modally, so that the test drives it).
+    void open(const QStringList &settings = {})
+    {
+        start(settings);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    void reopen()
+    {
+        dialog->hide();
+        dialog->show();
+    }
+
+    QString path(const QString &name) const { return folder->path() + u'/' + name; }
+
+    QByteArray fileBytes() const
+    {
+        QFile file(SettingsPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    }
+
+    QStringList fileLines() const
+    {
+        QStringDecoder decode("windows-1250");
+        QStringList lines = QString(decode(fileBytes())).split(QStringLiteral("\r\n"));
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    void verifyAlarmControls(bool alarm, bool sound)
+    {
+        for (QWidget *control : std::initializer_list<QWidget *>{&dialog->AH, &dialog->AM, &dialog->AS, &dialog->CH7,
+                                                                 &dialog->tAlarmText})
+            QVERIFY2(control->isEnabled() == alarm, qPrintable(control->objectName()));
+        for (QWidget *control : std::initializer_list<QWidget *>{&dialog->tFileName, &dialog->Button3, &dialog->MP1})
+            QVERIFY2(control->isEnabled() == (alarm && sound), qPrintable(control->objectName()));
+        QVERIFY(dialog->CH6.isEnabled());
+        QVERIFY(dialog->cZdrimnout.isEnabled());
+    }
+
+    void activateAgain()
+    {
+        dialog->activateWindow();
+        QTRY_VERIFY(dialog->isActiveWindow());
+    }
+
+private slots:
+    void cleanup()
+    {
+        fNastaveni = nullptr;
+        dialog.reset();
+        fCifernik1 = nullptr;
+        window.reset();
+        boxes.reset();
+        folder.reset();
+    }
+
+    void withoutFileShowsDefaults()
+    {
+        open();
+        QVERIFY(!dialog->CH1.isChecked());
+        QVERIFY(!dialog->CH3.isChecked());
+        QVERIFY(!dialog->CH4.isChecked());
+        QVERIFY(!dialog->CH5.isChecked());
+        QVERIFY(!dialog->CH8.isChecked());
+        QCOMPARE(dialog->CH2.ItemIndex(), 0);
+        QCOMPARE(dialog->pInt.value(), 500);
+        QCOMPARE(dialog->lInt.text(), "500");
+        QCOMPARE(dialog->ColorBox1.currentText(), "clBtnFace");
+        QCOMPARE(dialog->ColorBox2.Value(), 0x0000FFFF);
+        QCOMPARE(dialog->ColorBox3.Value(), 0x0000FFFF);
+        QCOMPARE(dialog->ColorBox4.Value(), 0x000000FF);
+        QCOMPARE(dialog->ColorBox5.Value(), 0);
+        QCOMPARE(dialog->ColorBox5.currentText(), "clBlack");
+        QCOMPARE(dialog->cFont.currentText(), "Arial");
+        QCOMPARE(dialog->cFontSize.currentText(), "16");
+        QCOMPARE(dialog->HR1.currentText(), "4");
+        QCOMPARE(dialog->MR1.currentText(), "2");
+        QCOMPARE(dialog->SR1.currentText(), "1");
+        QCOMPARE(dialog->HR2.currentText(), "0.75");
+        QCOMPARE(dialog->MR2.currentText(), "1");
+        QCOMPARE(dialog->SR2.currentText(), "1");
+        QCOMPARE(dialog->cKolecka.currentText(), "5");
+        QVERIFY(!dialog->CH6.isChecked());
+        QVERIFY(!dialog->CH7.isChecked());
+        QCOMPARE(dialog->AH.currentText(), "20");
+        QCOMPARE(dialog->AM.currentText(), "00");
+        QCOMPARE(dialog->AS.currentText(), "00");
+        QCOMPARE(dialog->tAlarmText.text(), "Zvoním");
+        QCOMPARE(dialog->tFileName.text(), DefaultSoundPath());
+        QCOMPARE(dialog->sPruhlednost.value(), 200);
+        QCOMPARE(dialog->lPruhlednost.text(), "200");
+        QCOMPARE(dialog->sPismo.value(), 40);
+        QCOMPARE(dialog->lPismo.text(), "40");
+        QCOMPARE(dialog->cZdrimnout.currentText(), "5");
+
+        for (QWidget *control : std::initializer_list<QWidget *>{&dialog->cFont, &dialog->cFontSize, &dialog->sPismo,
+                                                                 &dialog->lPismo, &dialog->sPruhlednost,
+                                                                 &dialog->lPruhlednost})
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        QVERIFY(dialog->pInt.isEnabled());
+        verifyAlarmControls(false, false);
+        QCOMPARE(dialog->PageControl1.tabText(dialog->PageControl1.currentIndex()), "Barva");
+        QVERIFY(boxes->texts().isEmpty());
+        QVERIFY(!QFileInfo::exists(SettingsPath));
+    }
+
+    void okWritesAllKeysInOrder()
+    {
+        open();
+        window->move(37, 45);
+        dialog->Button1.click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(dialog->isHidden());
+        const QStringList expected = {
+            "[NASTAVENI]", "OnTop=0", "Cifernik=0", "Interval=500", "BarvaCif=clBtnFace", "BarvaHod=clYellow",
+            "BarvaMin=clYellow", "BarvaSec=clRed", "BarvaPoz=clBlack", "Velikost=0",
+            "Width=" + QString::number(window->OuterWidth()), "Height=" + QString::number(window->OuterHeight()),
+            "Pozice=0", "Top=45", "Left=37", "Centrovat=0", "Font=Arial", "FontSize=16", "TloustkaHod=4",
+            "DelkaHod=0.75", "TloustkaMin=2", "DelkaMin=1", "TloustkaSec=1", "DelkaSec=1", "VelikostKol=5",
+            "AlarmPov=0", "AlarmPlay=0", "AlarmText=Zvoním", "AlarmFile=" + DefaultSoundPath(), "AlarmHod=20",
+            "AlarmMin=00", "AlarmSec=00", "Pruhlednost=0", "PruhlednostVal=200", "PozicePisma=40", "Zdrimnout=5"};
+        QCOMPARE(fileLines(), expected);
+    }
+
+    // What a stored value shows as, seen through what OK writes back.
+    void okWritesLoadedValue_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("interval below") << "Interval=0" << "Interval" << "1";
+        QTest::newRow("interval above") << "Interval=5000" << "Interval" << "1000";
+        QTest::newRow("opacity above") << "PruhlednostVal=300" << "PruhlednostVal" << "255";
+        QTest::newRow("opacity below") << "PruhlednostVal=-5" << "PruhlednostVal" << "0";
+        QTest::newRow("inset below") << "PozicePisma=5" << "PozicePisma" << "20";
+        QTest::newRow("inset above") << "PozicePisma=101" << "PozicePisma" << "100";
+        QTest::newRow("style above") << "Cifernik=7" << "Cifernik" << "3";
+        QTest::newRow("style negative") << "Cifernik=-2" << "Cifernik" << "-1";
+        QTest::newRow("colour without name") << "BarvaHod=0x00123456" << "BarvaHod" << "0xFF000000";
+        QTest::newRow("clDefault not listed") << "BarvaCif=clDefault" << "BarvaCif" << "0xFF000000";
+        QTest::newRow("clNone not listed") << "BarvaPoz=clNone" << "BarvaPoz" << "0xFF000000";
+        QTest::newRow("name any case") << "BarvaSec=CLLIME" << "BarvaSec" << "clLime";
+        QTest::newRow("system colour number") << "BarvaMin=-2147483633" << "BarvaMin" << "clBtnFace";
+        QTest::newRow("hour 7") << "AlarmHod=7" << "AlarmHod" << "07";
+        QTest::newRow("hour 07") << "AlarmHod=07" << "AlarmHod" << "07";
+        QTest::newRow("hour 15") << "AlarmHod=15" << "AlarmHod" << "15";
+        QTest::newRow("minute 005") << "AlarmMin=005" << "AlarmMin" << "05";
+        QTest::newRow("second 0") << "AlarmSec=0" << "AlarmSec" << "00";
+        QTest::newRow("hour no number") << "AlarmHod=7h" << "AlarmHod" << "7h";
+        QTest::newRow("minute empty") << "AlarmMin=" << "AlarmMin" << "";
+        QTest::newRow("length 0.8") << "DelkaHod=0.8" << "DelkaHod" << "0.8";
+        QTest::newRow("length other separator") << "DelkaMin=0,8" << "DelkaMin" << "1";
+        QTest::newRow("size no integer") << "FontSize=12.5" << "FontSize" << "16";
+        QTest::newRow("width hex") << "TloustkaSec=0x3" << "TloustkaSec" << "3";
+        QTest::newRow("snooze as stored") << "Zdrimnout=abc" << "Zdrimnout" << "abc";
+        QTest::newRow("long alarm text whole") << "AlarmText=" + QString(40, u'x') << "AlarmText" << QString(40, u'x');
+        QTest::newRow("font not installed") << "Font=Písmo které není" << "Font" << "Písmo které není";
+    }
+
+    void okWritesLoadedValue()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, key);
+        QFETCH(QString, written);
+        open({stored});
+        dialog->Button1.click();
+        QCOMPARE(folder->value(key), written);
+        QVERIFY(boxes->texts().isEmpty());
+    }
+
+    void userTextsAreWrittenUnchecked_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("width") << "HR1" << "TloustkaHod" << "abc";
+        QTest::newRow("length") << "SR2" << "DelkaSec" << "1,5x";
+        QTest::newRow("size") << "cFontSize" << "FontSize" << "1a";
+        QTest::newRow("dots") << "cKolecka" << "VelikostKol" << "";
+        QTest::newRow("disabled hour") << "AH" << "AlarmHod" << "";
+        QTest::newRow("minute") << "AM" << "AlarmMin" << "99";
+        QTest::newRow("snooze") << "cZdrimnout" << "Zdrimnout" << "0";
+        QTest::newRow("font") << "cFont" << "Font" << "Nepísmo";
+        QTest::newRow("text") << "tAlarmText" << "AlarmText" << "Vstávej!";
+        QTest::newRow("sound") << "tFileName" << "AlarmFile" << "/nikde/zvuk.wav";
+    }
+
+    void userTextsAreWrittenUnchecked()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        open();
+        QWidget *widget = dialog->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        if (auto *list = qobject_cast<QComboBox *>(widget))
+            list->setEditText(text);
+        else
+            qobject_cast<QLineEdit *>(widget)->setText(text);
+        dialog->Button1.click();
+        QCOMPARE(folder->value(key), text);
+    }
+
+    void alarmTextTyping_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("stops at 35") << "ab" << QString(40, u'c') << "ab" + QString(33, u'c');
+        QTest::newRow("longer stored shown whole") << QString(40, u'x') << "y" << QString(40, u'x');
+    }
+
+    void alarmTextTyping()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        open({"AlarmPov=1", "AlarmText=" + stored});
+        QCOMPARE(dialog->tAlarmText.text(), stored);
+        QTest::keyClicks(&dialog->tAlarmText, typed);
+        QCOMPARE(dialog->tAlarmText.text(), shown);
+    }
+
+    void dialStyleRule_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("chosen"); // -1: nothing chosen by the user
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("fontEnabled");
+        QTest::addColumn<bool>("insetEnabled");
+        QTest::newRow("stored 0") << 0 << -1 << 0 << false << false;
+        QTest::newRow("stored 1") << 1 << -1 << 1 << true << false;
+        QTest::newRow("stored 2") << 2 << -1 << 2 << true << false;
+        QTest::newRow("stored 3") << 3 << -1 << 3 << true << true;
+        QTest::newRow("stored 7") << 7 << -1 << 3 << true << true;
+        QTest::newRow("stored -2") << -2 << -1 << -1 << true << false;
+        QTest::newRow("chosen 0") << 3 << 0 << 0 << false << false;
+        QTest::newRow("chosen 1") << 0 << 1 << 1 << true << false;
+        QTest::newRow("chosen 2") << 3 << 2 << 2 << true << false;
+        QTest::newRow("chosen 3") << 0 << 3 << 3 << true << true;
+    }
+
+    void dialStyleRule()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, chosen);
+        QFETCH(int, item);
+        QFETCH(bool, fontEnabled);
+        QFETCH(bool, insetEnabled);
+        open({"Cifernik=" + QString::number(stored)});
+        if (chosen >= 0)
+            dialog->CH2.Item(chosen)->click();
+        QCOMPARE(dialog->CH2.ItemIndex(), item);
+        QCOMPARE(dialog->cFont.isEnabled(), fontEnabled);
+        QCOMPARE(dialog->cFontSize.isEnabled(), fontEnabled);
+        QCOMPARE(dialog->sPismo.isEnabled(), insetEnabled);
+        QCOMPARE(dialog->lPismo.isEnabled(), insetEnabled);
+    }
+
+    // Loaded, then CH6 clicked, then CH7 changed: the eight controls follow
+    // the rule each time, and CH7 alone changes nothing while CH6 is off.
+    void alarmRule_data()
+    {
+        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("off, no sound") << false << false;
+        QTest::newRow("off, sound") << false << true;
+        QTest::newRow("on, no sound") << true << false;
+        QTest::newRow("on, sound") << true << true;
+    }
+
+    void alarmRule()
+    {
+        QFETCH(bool, alarm);
+        QFETCH(bool, sound);
+        open({"AlarmPov=" + Bool(alarm), "AlarmPlay=" + Bool(sound), "AlarmFile=/nikde/nic.wav"});
+        verifyAlarmControls(alarm, sound);
+        dialog->CH6.click();
+        verifyAlarmControls(!alarm, sound);
+        dialog->CH7.toggle();
+        verifyAlarmControls(!alarm, !sound);
+    }
+
+    void translucencyFollowsCheckBox()
+    {
+        open({"PruhlednostVal=120"});
+        QVERIFY(!window->AlphaBlend());
+        dialog->CH8.click();
+        QVERIFY(dialog->sPruhlednost.isEnabled());
+        QVERIFY(dialog->lPruhlednost.isEnabled());
+        QVERIFY(window->AlphaBlend());
+        QCOMPARE(window->windowOpacity(), 120 / 255.0);
+        dialog->CH8.click();
+        QVERIFY(!dialog->sPruhlednost.isEnabled());
+        QVERIFY(!dialog->lPruhlednost.isEnabled());
+        QVERIFY(!window->AlphaBlend());
+        QCOMPARE(window->windowOpacity(), 1.0);
+    }
+
+    // Opened modally as the main window's settings command does, which
+    // re-reads the file afterwards whatever closed the dialog.
+    void sliderActsAtOnceAndLeavingWithoutOkRestores_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Storno") << "Storno";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close button") << "close";
+    }
+
+    void sliderActsAtOnceAndLeavingWithoutOkRestores()
+    {
+        QFETCH(QString, how);
+        start({"Pruhlednost=1", "PruhlednostVal=200"});
+        const QByteArray before = fileBytes();
+        int opacityWhileOpen = -1;
+        QString labelWhileOpen;
+        boxes = std::make_unique<ModalAnswerer>([&](QWidget *modal) {
+            if (modal != dialog.get() || opacityWhileOpen >= 0)
+                return;
+            dialog->sPruhlednost.setValue(100);
+            opacityWhileOpen = window->AlphaBlendValue();
+            labelWhileOpen = dialog->lPruhlednost.text();
+            if (how == "Storno")
+                dialog->Button2.click();
+            else if (how == "Escape")
+                QTest::keyClick(dialog.get(), Qt::Key_Escape);
+            else
+                dialog->close();
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        window->Nakresli_Hodiny();
+        QCOMPARE(opacityWhileOpen, 100);
+        QCOMPARE(labelWhileOpen, "100");
+        QCOMPARE(window->AlphaBlendValue(), 200);
+        QCOMPARE(fileBytes(), before);
+    }
+
+    void labelsFollowScrollBars_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("position");
+        QTest::newRow("interval") << "pInt" << "lInt" << 250;
+        QTest::newRow("inset") << "sPismo" << "lPismo" << 77;
+        QTest::newRow("opacity") << "sPruhlednost" << "lPruhlednost" << 13;
+    }
+
+    void labelsFollowScrollBars()
+    {
+        QFETCH(QString, bar);
+        QFETCH(QString, label);
+        QFETCH(int, position);
+        open({"Cifernik=3", "Pruhlednost=1"});
+        dialog->findChild<QScrollBar *>(bar)->setValue(position);
+        QCOMPARE(dialog->findChild<QLabel *>(label)->text(), QString::number(position));
+    }
+
+    void opacitySliderActsOnMainWindow()
+    {
+        open({"Pruhlednost=1", "PruhlednostVal=200"});
+        dialog->sPruhlednost.triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(window->AlphaBlendValue(), 199);
+        QCOMPARE(window->windowOpacity(), 199 / 255.0);
+        QCOMPARE(dialog->lPruhlednost.text(), "199");
+    }
+
+    void previewFollowsFontSizeAndDialColour()
+    {
+        open({"Cifernik=1", "Font=Liberation Sans", "FontSize=10"});
+        QCOMPARE(dialog->lNahled.font().family(), "Liberation Sans");
+        QCOMPARE(dialog->lNahled.font().pointSize(), 10);
+        ChooseEntry(dialog->cFontSize, "28");
+        QCOMPARE(dialog->lNahled.font().pointSize(), 28);
+        TypeOver(dialog->cFont, "DejaVu Serif");
+        QCOMPARE(dialog->lNahled.font().family(), "DejaVu Serif");
+        ChooseEntry(dialog->ColorBox1, "clRed");
+        QCOMPARE(dialog->lNahled.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(boxes->texts().isEmpty());
+    }
+
+    // The preview takes the new font name, then stops at the size.
+    void sizeThatIsNoNumberIsShownAsError()
+    {
+        open({"Cifernik=1", "Font=Liberation Sans", "FontSize=10", "BarvaCif=clBlue"});
+        dialog->cFont.setEditText("DejaVu Serif");
+        TypeOver(dialog->cFontSize, "1a");
+        QCOMPARE(boxes->texts(), QStringList{"'1a' is not a valid integer value."});
+        QCOMPARE(dialog->lNahled.font().family(), "DejaVu Serif");
+        QCOMPARE(dialog->lNahled.font().pointSize(), 1);
+        dialog->cFont.setEditText("Liberation Mono");
+        dialog->ColorBox1.SetValue(0x000000FF);
+        QTest::keyClicks(dialog->cFontSize.lineEdit(), "b");
+        QCOMPARE(boxes->texts().last(), "'1ab' is not a valid integer value.");
+        QCOMPARE(dialog->lNahled.font().family(), "Liberation Mono");
+        QCOMPARE(dialog->lNahled.font().pointSize(), 1);
+        QCOMPARE(dialog->lNahled.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    }
+
+    void fontListHoldsEachFamilyOnceSorted()
+    {
+        open({"Font=Písmo které není"});
+        reopen();
+        QCOMPARE(Entries(dialog->cFont), InstalledFamilies());
+        QVERIFY(dialog->cFont.count() > 0);
+        QCOMPARE(dialog->cFont.currentText(), "Písmo které není");
+        QCOMPARE(dialog->lNahled.font().family(), "Písmo které není");
+    }
+
+    void timeNoNumberKeepsTextAndLoadingGoesOn()
+    {
+        open({"AlarmHod=7h", "AlarmMin=7", "PruhlednostVal=99", "Cifernik=3", "Font=Liberation Serif",
+              "AlarmPov=1"});
+        QCOMPARE(dialog->AH.currentText(), "7h");
+        QCOMPARE(dialog->AM.currentText(), "07");
+        QCOMPARE(dialog->lPruhlednost.text(), "99");
+        QVERIFY(dialog->lPismo.isEnabled());
+        QCOMPARE(dialog->lNahled.font().family(), "Liberation Serif");
+        QVERIFY(dialog->tAlarmText.isEnabled());
+        QCOMPARE(Entries(dialog->cFont), InstalledFamilies());
+        QVERIFY(boxes->texts().isEmpty());
+    }
+
+    // The colour error ends the load: earlier steps stand, later ones and the
+    // enabling rules keep what the controls held.
+    void colourErrorStopsLoading()
+    {
+        open();
+        folder->writeSettings({"Cifernik=2", "BarvaHod=255", "BarvaMin=black", "Velikost=1", "AlarmPov=1",
+                               "PruhlednostVal=50"});
+        reopen();
+        QCOMPARE(boxes->texts(), QStringList{"'black' is not a valid integer value."});
+        QCOMPARE(dialog->CH2.ItemIndex(), 2);
+        QCOMPARE(dialog->ColorBox2.Value(), 255);
+        QCOMPARE(dialog->ColorBox3.Value(), 0x0000FFFF);
+        QVERIFY(!dialog->CH3.isChecked());
+        QVERIFY(!dialog->CH6.isChecked());
+        QCOMPARE(dialog->sPruhlednost.value(), 200);
+        QVERIFY(!dialog->cFont.isEnabled());
+    }
+
+    // Only opening loads: what interrupts the open dialog leaves the user's
+    // unsaved edits in place.
+    void activationKeepsUnsavedEdits_data()
+    {
+        QTest::addColumn<QString>("interruption");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("another window") << "window" << true;
+        QTest::newRow("file chooser") << "chooser" << true;
+        QTest::newRow("error box") << "error" << true;
+        QTest::newRow("closed and opened again") << "reopen" << false;
+    }
+
+    void activationKeepsUnsavedEdits()
+    {
+        QFETCH(QString, interruption);
+        QFETCH(bool, kept);
+        // The colour error is shown at every load: a load on activation would show it again.
+        open({"OnTop=0", "BarvaMin=black"});
+        activateAgain();
+        const qsizetype colourErrors = boxes->texts().count("'black' is not a valid integer value.");
+        QVERIFY(colourErrors > 0);
+        dialog->CH1.click();
+
+        if (interruption == "window") {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QTRY_VERIFY(other.isActiveWindow());
+        } else if (interruption == "chooser") {
+            dialog->Select_Wave();
+        } else if (interruption == "error") {
+            TypeOver(dialog->cFontSize, "x");
+            QCOMPARE(boxes->texts().last(), "'x' is not a valid integer value.");
+        } else {
+            reopen();
+        }
+        activateAgain();
+
+        QCOMPARE(dialog->CH1.isChecked(), kept);
+        if (kept)
+            QCOMPARE(boxes->texts().count("'black' is not a valid integer value."), colourErrors);
+    }
+
+    void storedSoundOpensWhenAlarmAndSoundAreOn_data()
+    {
+        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("alarm and sound") << true << true << "zvuk.wav" << true;
+        QTest::newRow("no sound") << true << false << "zvuk.wav" << false;
+        QTest::newRow("no alarm") << false << true << "zvuk.wav" << false;
+        QTest::newRow("missing file") << true << true << "chybi.wav" << false;
+    }
+
+    void storedSoundOpensWhenAlarmAndSoundAreOn()
+    {
+        QFETCH(bool, alarm);
+        QFETCH(bool, sound);
+        QFETCH(QString, file);
+        QFETCH(bool, opened);
+        folder = std::make_unique<TestProgramFolder>();
+        WriteWav(path("zvuk.wav"));
+        open({"AlarmPov=" + Bool(alarm), "AlarmPlay=" + Bool(sound), "AlarmFile=" + path(file)});
+        QCOMPARE(dialog->MP1.isOpen(), opened);
+        QCOMPARE(dialog->MP1.fileName(), opened ? path(file) : QString());
+        QCOMPARE(dialog->OpenDialog1.FileName, opened ? path(file) : QString());
+        QVERIFY(boxes->texts().isEmpty());
+    }
+
+    void storedSoundThatIsNoSoundIsShownAsError()
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        WriteText(path("text.wav"));
+        open({"AlarmPov=1", "AlarmPlay=1", "AlarmFile=" + path("text.wav"), "Font=Liberation Serif"});
+        QCOMPARE(boxes->texts().value(0), "Could not determine type of stream.");
+        QVERIFY(!dialog->MP1.isOpen());
+        QCOMPARE(dialog->cFont.count(), 0);
+    }
+
+    void choosingSound_data()
+    {
+        QTest::addColumn<QString>("chosen"); // empty: the chooser is cancelled
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("cancelled") << "" << "zvuk.wav" << true << "";
+        QTest::newRow("sound") << "jiny.wav" << "jiny.wav" << true << "";
+        QTest::newRow("no sound") << "text.txt" << "text.txt" << false << "Could not determine type of stream.";
+    }
+
+    void choosingSound()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, field);
+        QFETCH(bool, opened);
+        QFETCH(QString, error);
+        folder = std::make_unique<TestProgramFolder>();
+        WriteWav(path("zvuk.wav"));
+        WriteWav(path("jiny.wav"));
+        WriteText(path("text.txt"));
+        open({"AlarmPov=1", "AlarmPlay=1", "AlarmFile=" + path("zvuk.wav")});
+        QString startedAt;
+        boxes = std::make_unique<ModalAnswerer>([&](QWidget *modal) {
+            auto *chooser = qobject_cast<QFileDialog *>(modal);
+            if (!chooser) {
+                modal->close();
+                return;
+            }
+            startedAt = chooser->selectedFiles().value(0);
+            if (chosen.isEmpty()) {
+                chooser->reject();
+                return;
+            }
+            chooser->selectFile(path(chosen));
+            static_cast<QDialog *>(chooser)->accept(); // as the chooser's Open button does
+        });
+        dialog->Button3.click();
+        QCOMPARE(startedAt, path("zvuk.wav"));
+        QCOMPARE(dialog->tFileName.text(), path(field));
+        QCOMPARE(dialog->MP1.isOpen(), opened);
+        QCOMPARE(dialog->MP1.fileName(), path(field));
+        QCOMPARE(boxes->texts().value(0), error);
+    }
+
+    void playerButtonsDoNothingWhileNothingIsOpen()
+    {
+        open({"AlarmPov=1", "AlarmPlay=1", "AlarmFile=" + QStringLiteral("/nikde/zvuk.wav")});
+        QVERIFY(dialog->MP1.isEnabled());
+        dialog->MP1.PlayButton.click();
+        QVERIFY(!dialog->MP1.isPlaying());
+        QVERIFY(boxes->texts().isEmpty());
+    }
+};
+
+// GStreamer and the sound server keep caches and sockets under HOME and
+// XDG_RUNTIME_DIR: both point at a folder of this run.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
+    QApplication app(argc, argv);
+    TestSettingsDialog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settingsdialog.moc"
