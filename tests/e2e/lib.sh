@@ -43,6 +43,35 @@ e2e_begin() {
   fi
 }
 
+# Starts a PulseAudio server whose only sink, "nullsink", plays into nothing
+# but can be recorded through its monitor.
+start_pulse() {
+  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+  pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
+    --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
+    >"$E2E_TMP/pulseaudio.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 100 'pactl info' || fail "PulseAudio did not start"
+}
+
+# Records what the null sink plays into a WAV file until the script ends.
+start_recording() {
+  parec -d nullsink.monitor --latency-msec=20 --file-format=wav "$1" &
+  E2E_PIDS+=($!)
+  RECORDER_PID=$!
+  wait_for 100 '[ -n "$(pactl list short source-outputs)" ]' || fail "the recorder did not start"
+}
+
+stop_recording() {
+  kill "$RECORDER_PID" 2>/dev/null || true
+  wait "$RECORDER_PID" 2>/dev/null || true
+}
+
+# The maximum amplitude of a WAV file: 0 for silence.
+loudness() {
+  sox "$1" -n stat 2>&1 | awk '/^Maximum amplitude/ { print $3 }'
+}
+
 # Repeats a shell condition every 0.1 s, at most n times.
 wait_for() {
   local n=$1; shift
@@ -70,7 +99,7 @@ start_clock() {
   env "$@" "$folder/tikotron" >"$E2E_TMP/clock.log" 2>&1 &
   CLOCK_PID=$!
   E2E_PIDS+=($CLOCK_PID)
-  wait_for 100 'clock_window >/dev/null' || fail "the clock's window did not appear"
+  wait_for 100 "clock_window >/dev/null" || { cat "$E2E_TMP/clock.log" >&2; fail "the clock's window did not appear ($folder, $(kill -0 $CLOCK_PID && echo running || echo ended), $(xwininfo -root -tree | grep -c Tikotron) windows)"; }
 }
 
 # The clock's visible windows whose title starts with "Tikotron" (xdotool's

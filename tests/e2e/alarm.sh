@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The alarm rings on a real X server: also when the clock paints once a second
+# while the time runs five times as fast, so that most seconds are never
+# painted; and with its sound, heard through a PulseAudio sink.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
+TIKOTRON=$1
+source "$(dirname "$0")/lib.sh"
+e2e_begin openbox
+
+alarm_dialog() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$CLOCK_PID" --name '^Alarm$' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id")" = Alarm ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+folder=$(new_program_folder Interval=1000 AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 "AlarmText=Vstávej")
+start_clock "$folder" LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 06:59:50" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  FAKETIME_SPEED=5
+expect_eq "caption" "$(xdotool getwindowname "$(clock_window)")" "Tikotron - (Alarm: 07:00:00)"
+# Ten clock seconds are two real seconds.
+wait_for 100 alarm_dialog || fail "the alarm dialog did not appear"
+pass "the alarm rings at five times the speed with one painting a second"
+
+xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
+wait_for 50 '! alarm_dialog' || fail "Escape did not answer"
+expect_eq "caption after switching off" "$(xdotool getwindowname "$(clock_window)")" "Tikotron"
+pass "Escape switches the alarm off"
+kill "$CLOCK_PID"
+
+# The sound, at the real time: the sound stack does not run on a faked clock.
+start_pulse
+sox -n -r 44100 -c 1 "$E2E_TMP/ring.wav" synth 1.5 sine 660 vol 0.5
+at=$(date -d '+3 sec' '+%H %M %S')
+read -r hour minute second <<<"$at"
+folder=$(new_program_folder AlarmPov=1 "AlarmHod=$hour" "AlarmMin=$minute" "AlarmSec=$second" \
+  AlarmPlay=1 "AlarmFile=$E2E_TMP/ring.wav")
+start_recording "$E2E_TMP/heard.wav"
+start_clock "$folder"
+wait_for 100 alarm_dialog || fail "the alarm dialog did not appear"
+sleep 2
+stop_recording
+loud=$(loudness "$E2E_TMP/heard.wav")
+awk -v a="$loud" 'BEGIN { exit !(a > 0.1) }' || fail "the ring was silent (maximum amplitude $loud)"
+pass "the ring's sound is heard (maximum amplitude $loud)"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The window under a real window manager: the menu's shortcuts snap it to the
+# corners, a translucent window blends with what lies under it, and a bad
+# colour in the settings file is reported while the window still opens.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
+TIKOTRON=$1
+source "$(dirname "$0")/lib.sh"
+e2e_begin openbox
+
+folder=$(new_program_folder Velikost=1 Width=300)
+start_clock "$folder"
+id=$(clock_window)
+# No panel here: the work area is the whole 1024 x 768 screen.
+for snap in "F8 0 0" "F11 724 0" "F9 0 463" "F12 724 463" "ctrl+c 362 232"; do
+  read -r key left top <<<"$snap"
+  xdotool windowactivate --sync "$id" key "$key"
+  wait_for 20 '[ "$(outer_geometry "$id")" = "$left $top 300 305" ]' \
+    || fail "$key put the window at $(outer_geometry "$id")"
+done
+pass "shortcuts snap the window to the corners and the centre"
+kill "$CLOCK_PID"
+
+# White at half opacity over the desktop gives a colour halfway between them.
+rgb_at() {
+  import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- | tail -n1 \
+    | sed 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/'
+}
+xcompmgr >"$E2E_TMP/xcompmgr.log" 2>&1 &
+E2E_PIDS+=($!)
+sleep 0.5
+read -r under _ < <(rgb_at 120 400)
+folder=$(new_program_folder BarvaPoz=clWhite Pruhlednost=1 PruhlednostVal=128 Pozice=1 Left=100 Top=100)
+start_clock "$folder"
+sleep 0.5
+read -r r g b < <(rgb_at 120 400)
+expected=$(((128 * 255 + 127 * under) / 255))
+for channel in "$r" "$g" "$b"; do
+  [ "$channel" -gt $((expected - 12)) ] && [ "$channel" -lt $((expected + 12)) ] \
+    || fail "the window did not blend: ($r,$g,$b) over $under, expected $expected"
+done
+pass "a translucent window blends with what is under it ($r,$g,$b)"
+kill "$CLOCK_PID"
+
+# The main window and the settings dialog each report the colour while they
+# are being made; the window opens after the boxes.
+folder=$(new_program_folder BarvaMin=abc)
+start_clock "$folder"
+boxes=0
+while true; do
+  wait_for 50 clock_window || fail "no window after $boxes error boxes"
+  id=$(clock_window)
+  read -r _ _ width _ < <(outer_geometry "$id")
+  [ "$width" -lt 344 ] || break
+  boxes=$((boxes + 1))
+  [ "$boxes" -le 2 ] || fail "more error boxes than the two readers of the file"
+  xdotool windowactivate --sync "$id" key Return
+  wait_for 50 '[ "$(clock_window)" != "$id" ]' || fail "the error box stayed"
+done
+expect_eq "error boxes" "$boxes" "2"
+expect_eq "window after the errors" "$(outer_geometry "$(clock_window)" | cut -d' ' -f3)" "344"
+pass "a bad colour is reported and the window still opens"
