@@ -9,4 +9,10 @@ TEST_PACKAGES=(
   libbenchmark-dev
   xvfb xauth openbox wmctrl trayer xdotool x11-utils imagemagick faketime dbus
   pulseaudio pulseaudio-utils sox libsox-fmt-all xcompmgr poppler-utils
+  desktop-file-utils appstream
+)
+# What bench/peers.sh needs beyond the tests: the peer clocks, the X library for its
+# frame-watching helper, and valgrind for instruction counts.
+BENCH_PACKAGES=(
+  x11-apps buici-clock libx11-dev valgrind
 )

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# `cmake --install` into a temporary folder puts exactly the expected files, the desktop
+# entry and the metainfo pass their validators, and they name what is installed.
+# Arguments: the build folder and the project's version.
+set -euo pipefail
+build=$1 version=$2
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "PASS: $*"; }
+
+DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr >"$tmp/install.log" || { cat "$tmp/install.log"; fail "cmake --install"; }
+usr=$tmp/root/usr
+metainfo_id=example.tikotron.Tikotron
+
+expected=(
+  bin/tikotron
+  lib/tikotron/Help.pdf
+  lib/tikotron/tikotron
+  share/applications/tikotron.desktop
+  share/icons/hicolor/scalable/apps/tikotron.svg
+  share/metainfo/$metainfo_id.metainfo.xml
+)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/tikotron.png")
+done
+installed=$(cd "$tmp/root" && find . ! -type d | sed 's|^\./||' | sort)
+wanted=$(printf 'usr/%s\n' "${expected[@]}" | sort)
+[ "$installed" = "$wanted" ] || fail "installed files differ from the expected ones:
+$(diff <(echo "$wanted") <(echo "$installed") || true)"
+pass "exactly the expected files"
+
+# The program and its help share one folder, and the command on PATH leads there.
+[ -L "$usr/bin/tikotron" ] || fail "bin/tikotron is not a link"
+[ "$(readlink -f "$usr/bin/tikotron")" = "$(readlink -f "$usr/lib/tikotron/tikotron")" ] \
+  || fail "bin/tikotron leads to $(readlink "$usr/bin/tikotron")"
+[ -x "$usr/lib/tikotron/tikotron" ] || fail "the program is not executable"
+[ "$(head -c 5 "$usr/lib/tikotron/Help.pdf")" = "%PDF-" ] || fail "Help.pdf is not a PDF"
+pass "program and Help.pdf together, bin/tikotron leads to them"
+
+# Each PNG is a PNG of its folder's size (width and height are bytes 16-23 of the header).
+for size in 16 22 24 32 48 64 128 256; do
+  png=$usr/share/icons/hicolor/${size}x${size}/apps/tikotron.png
+  [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is not a PNG"
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$w $h" = "$size $size" ] || fail "${size}x${size} icon is ${w}x${h}"
+done
+pass "icon PNGs of their sizes"
+
+desktop=$usr/share/applications/tikotron.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Exec)" = tikotron ] || fail "Exec is '$(entry Exec)'"
+[ "$(entry Icon)" = tikotron ] || fail "Icon is '$(entry Icon)'"
+[ "$(entry Categories)" = "Utility;Clock;" ] || fail "Categories are '$(entry Categories)'"
+[ -n "$(entry 'Name\[cs\]')" ] && [ -n "$(entry 'Comment\[cs\]')" ] || fail "no Czech name or comment"
+pass "desktop entry valid, starting bin/tikotron with the installed icon"
+
+metainfo=$usr/share/metainfo/$metainfo_id.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$tmp/validate.log" 2>&1 || { cat "$tmp/validate.log"; fail "appstreamcli validate"; }
+grep -q "<id>$metainfo_id</id>" "$metainfo" || fail "the metainfo's file name is not its id"
+grep -q '<launchable type="desktop-id">tikotron.desktop</launchable>' "$metainfo" || fail "launchable"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release entry for version $version"
+pass "metainfo valid, launching the desktop entry, at version $version"
