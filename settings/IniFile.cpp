@@ -199,7 +199,9 @@ QByteArray withLineReplaced(const QByteArray &bytes, const Line &line, const QBy
 
 // New lines go after the line `after` (-1: at the start of an empty file).
 // When that line is the file's last and has no line end, it gets one and the
-// last new line goes without, so the file still ends as it did.
+// last new line goes without, so the file still ends as it did. A "\r" that
+// ends such a line is part of its value, so it gets "\r\n": a bare "\n" would
+// make the two one line end.
 QByteArray withLinesInserted(const QByteArray &bytes, const std::vector<Line> &lines, qsizetype after,
                              const QList<QByteArray> &newLines)
 {
@@ -209,6 +211,8 @@ QByteArray withLinesInserted(const QByteArray &bytes, const std::vector<Line> &l
     QByteArray block;
     for (const QByteArray &text : newLines)
         block += lastLineOpen ? lineEnd + text : text + lineEnd;
+    if (lastLineOpen && bytes.endsWith('\r') && lineEnd == "\n")
+        block.prepend('\r');
     return bytes.first(at) + block + bytes.sliced(at);
 }
 

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build-fuzz and
+# runs each for the given number of seconds, one after another, on a working
+# copy of its seed corpus. A crash stops the script with libFuzzer's report;
+# the input is left in build-fuzz/crash-*.
+# Usage: scripts/fuzz.sh [seconds per target] [target...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-20}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(inifile_read inifile_write timetext)
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTIKOTRON_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}" -- --no-print-directory >/dev/null
+
+# The settings file of each run lives in memory: the writes' flushes to the
+# disk would otherwise set the pace.
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+for target in "${targets[@]}"; do
+  corpus=build-fuzz/corpus/$target
+  mkdir -p "$corpus"
+  cp -n fuzz/corpus/"$target"/* "$corpus"/
+  echo "fuzz_$target: $seconds s"
+  TMPDIR=$scratch build-fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix=build-fuzz/ "$corpus" 2>"build-fuzz/fuzz_$target.log" ||
+    { tail -n 60 "build-fuzz/fuzz_$target.log" >&2; exit 1; }
+  grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "build-fuzz/fuzz_$target.log" || true
+  tail -n 200 "build-fuzz/fuzz_$target.log" | grep -E '^#[0-9]+' | tail -n 1
+done

@@ -1,0 +1,56 @@
+// Inputs on which the fuzz targets (fuzz/) found the settings file at fault,
+// kept as cases.
+#include "settings/IniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestFuzzCases : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writeKeepsOtherKeys_data();
+    void writeKeepsOtherKeys();
+};
+
+void TestFuzzCases::writeKeepsOtherKeys_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("otherSection");
+    QTest::addColumn<QString>("otherKey");
+
+    // The "\r" that ends an open last line is part of that line's value.
+    QTest::newRow("bare CR ends the file, LF file, section appended") << QByteArray("[S]\nA=1\r") << "T" << "B" << "S" << "A";
+    QTest::newRow("bare CR ends the file, CRLF file, section appended")
+        << QByteArray("[S]\r\nA=1\r") << "T" << "B" << "S" << "A";
+    QTest::newRow("bare CR ends the file, key appended") << QByteArray("[S]\nA=1\r") << "S" << "B" << "S" << "A";
+}
+
+void TestFuzzCases::writeKeepsOtherKeys()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, otherSection);
+    QFETCH(QString, otherKey);
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath("tikotron.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+    IniFile ini(file.fileName());
+    const QString other = ini.ReadString(otherSection, otherKey, "<missing>");
+
+    ini.WriteString(section, key, "2");
+
+    QCOMPARE(ini.ReadString(section, key, "<missing>"), QStringLiteral("2"));
+    QCOMPARE(ini.ReadString(otherSection, otherKey, "<missing>"), other);
+}
+
+QTEST_GUILESS_MAIN(TestFuzzCases)
+#include "tst_fuzzcases.moc"
