@@ -290,9 +290,10 @@ bool replaceFile(const QString &path, const QByteArray &bytes)
     // rights (root gets owner write added); set the old mode bits exactly.
     if (old.exists() && !file.setPermissions(old.permissions() & ModeBits))
         return false;
-    // A failed write (a full disk) makes the commit fail and drop the new file.
-    file.write(bytes);
-    if (!file.commit())
+    // The text sits in QSaveFile's buffer until a flush, and commit() renames
+    // even when its own flush fails (a full disk): flush here and check. The
+    // unfinished new file goes with `file`.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return false;
     syncFolder(old.absolutePath());
     return true;
