@@ -39,7 +39,9 @@ void MediaPlayer::Open()
     Close();
     m_player = std::make_unique<QMediaPlayer>();
     QMediaPlayer *player = m_player.get();
-    player->setAudioOutput(&m_output);
+    if (!m_output)
+        m_output = std::make_unique<QAudioOutput>();
+    player->setAudioOutput(m_output.get());
     connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
             emit Finished();

@@ -47,8 +47,10 @@ private:
     void Close();
     static void waitUntilSettled(QMediaPlayer *player, const QString &error);
 
-    // Declared before the player that plays into it, so that it goes last.
-    QAudioOutput m_output;
+    // Made at the first Open: it brings up the sound system, which a clock
+    // that never plays need not pay for at start-up. Declared before the
+    // player that plays into it, so that it goes last.
+    std::unique_ptr<QAudioOutput> m_output;
     // The open file's player; none while nothing is open. Every Open starts a
     // fresh one: after refusing a file, a player refuses good files too.
     std::unique_ptr<QMediaPlayer> m_player;

@@ -115,7 +115,7 @@ private slots:
     void promptSetsTimeAndKeepsTypedTextInCaption()
     {
         start({"AlarmPov=1"});
-        PromptAnswer answer{"7:05"};
+        PromptAnswer answer{"7:05", true, {}};
         ModalAnswerer answerer(std::ref(answer));
         QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(answer.offered, QStringLiteral("20:00:00"));
@@ -138,7 +138,7 @@ private slots:
     {
         start({"AlarmPov=1", "AlarmHod=6"});
         const QByteArray before = [] { QFile f(SettingsPath); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-        PromptAnswer answer{"abc"};
+        PromptAnswer answer{"abc", true, {}};
         QStringList errors;
         ModalAnswerer answerer([&](QWidget *modal) {
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
