@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The real clock under valgrind's memcheck on an X server of its own: it ticks,
+# opens and closes every dialog (About, the help warning, settings, the time
+# prompt, the ringing alarm) and quits. Fails on any memory error, and on any
+# block lost for good (definitely or indirectly) that the suppressions do not
+# put down to the system's libraries.
+# Usage: valgrind_clock.sh path/to/tikotron
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
+TIKOTRON=$1
+source "$(dirname "$0")/../e2e/lib.sh"
+suppressions=$(realpath "$(dirname "$0")/valgrind.supp")
+e2e_begin openbox
+
+dialog() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$CLOCK_PID" --name "^$1\$" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# Keys to the clock's window; then the dialog of that title appears and Escape closes it.
+open_and_close() {
+  local title=$1; shift
+  xdotool windowactivate --sync "$(clock_window)" "$@"
+  wait_for 300 "dialog '$title'" || fail "$title did not appear"
+  sleep 1
+  xdotool windowactivate --sync "$(dialog "$title")" key --clearmodifiers Escape
+  wait_for 300 "! dialog '$title'" || fail "$title did not close"
+  pass "$title opened and closed"
+}
+
+folder=$(new_program_folder Interval=50)
+log=$E2E_TMP/memcheck.log
+valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect \
+  --errors-for-leak-kinds=definite,indirect --error-exitcode=99 --num-callers=40 \
+  --suppressions="$suppressions" --log-file="$log" "$folder/tikotron" >"$E2E_TMP/clock.log" 2>&1 &
+CLOCK_PID=$!
+E2E_PIDS+=($CLOCK_PID)
+wait_for 900 "clock_window" || { cat "$log" >&2; fail "the clock's window did not appear under valgrind"; }
+sleep 5 # ticking
+
+open_and_close "O Aplikaci" key --clearmodifiers ctrl+o
+open_and_close "Nápověda" key --clearmodifiers F1
+# The settings item has no shortcut: the context menu and its mnemonic.
+open_and_close "Nastavení..." click 3 sleep 2 key n
+# Alarm on, then the time prompt sets it a few seconds ahead; it rings.
+xdotool windowactivate --sync "$(clock_window)" key --clearmodifiers ctrl+b
+open_and_close "Čas buzení" key --clearmodifiers ctrl+a
+xdotool windowactivate --sync "$(clock_window)" key --clearmodifiers ctrl+a
+wait_for 300 "dialog 'Čas buzení'" || fail "the time prompt did not appear"
+xdotool windowactivate --sync "$(dialog 'Čas buzení')" key --clearmodifiers ctrl+a \
+  type --delay 50 "$(date -d '+8 sec' '+%H:%M:%S')"
+xdotool key --clearmodifiers Return
+wait_for 300 "dialog Alarm" || fail "the alarm did not ring"
+sleep 1
+xdotool windowactivate --sync "$(dialog Alarm)" key --clearmodifiers Escape
+wait_for 300 "! dialog Alarm" || fail "the alarm dialog did not close"
+pass "the alarm rang and was answered"
+
+wmctrl -c Tikotron
+wait_for 1200 "! kill -0 $CLOCK_PID" || fail "the clock did not quit"
+set +e
+wait "$CLOCK_PID"
+status=$?
+set -e
+sed -n '/HEAP SUMMARY/,$p' "$log"
+[ "$status" -eq 0 ] || { cat "$log" >&2; fail "memcheck found errors or lost blocks (exit status $status)"; }
+pass "no memory errors, nothing definitely or indirectly lost"
