@@ -12,21 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 trials=${TRIALS:-5}
-build=${BUILD_DIR:-build}
-
-if [ -z "${PEERS_IN_SESSION:-}" ]; then
-  source scripts/packages.sh
-  scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-  cmake -S . -B "$build" >/dev/null
-  cmake --build "$build" --target tikotron --parallel "$(nproc)" -- --no-print-directory >/dev/null
-  # A session bus of its own, as the real-window tests have, so that nothing reaches
-  # a desktop's bus and nothing outlives the run.
-  PEERS_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
-TIKOTRON=$(readlink -f "$build/tikotron")
-source tests/e2e/lib.sh
-e2e_begin openbox
+source bench/session.sh "$@"
 
 # The frame watcher is compiled here: it is a measuring tool, not part of the program.
 cc -O2 -o "$E2E_TMP/firstframe" bench/firstframe.c -lX11

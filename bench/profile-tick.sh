@@ -10,19 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ticks=${1:-20}
-build=${BUILD_DIR:-build}
-
-if [ -z "${PEERS_IN_SESSION:-}" ]; then
-  source scripts/packages.sh
-  scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-  cmake -S . -B "$build" >/dev/null
-  cmake --build "$build" --target tikotron --parallel "$(nproc)" -- --no-print-directory >/dev/null
-  PEERS_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
-TIKOTRON=$(readlink -f "$build/tikotron")
-source tests/e2e/lib.sh
-e2e_begin openbox
+source bench/session.sh "$@"
 out=${KEEP:-$E2E_TMP}
 mkdir -p "$out"
 

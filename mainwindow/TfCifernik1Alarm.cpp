@@ -22,19 +22,8 @@ void TfCifernik1::ArmAlarm()
 void TfCifernik1::Budk1Click()
 {
     // The item's own click has already inverted its check mark.
-    TClockState &st = ClockState;
-    st.AlarmPov = Budk1->isChecked();
-    if (st.AlarmPov) {
-        ArmAlarm();
-        Cas_Alarmu->setEnabled(true);
-        setWindowTitle(AlarmCaption(Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec)));
-        Image1.show();
-    } else {
-        Alarm.stop();
-        Cas_Alarmu->setEnabled(false);
-        setWindowTitle(PlainCaption);
-        Image1.hide();
-    }
+    ClockState.AlarmPov = Budk1->isChecked();
+    applyAlarmState();
     Save_Set();
 }
 
