@@ -10,6 +10,7 @@ TEST_PACKAGES=(
   xvfb xauth openbox wmctrl trayer xdotool x11-utils imagemagick faketime dbus
   pulseaudio pulseaudio-utils sox libsox-fmt-all xcompmgr poppler-utils
   desktop-file-utils appstream
+  clang libclang-rt-14-dev valgrind
 )
 # What bench/peers.sh needs beyond the tests: the peer clocks, the X library for its
 # frame-watching helper, and valgrind for instruction counts.
