@@ -19,13 +19,33 @@ dialog() {
   return 1
 }
 
-# Keys to the clock's window; then the dialog of that title appears and Escape closes it.
+# Activates the window that a command (clock_window, dialog TITLE) names. Just
+# after a dialog has closed, the search or xdotool's wait for the activation
+# fails now and then: try again.
+activate() {
+  local id
+  for _ in $(seq 10); do
+    id=$("$@") && xdotool windowactivate --sync "$id" 2>/dev/null && return 0
+    sleep 0.5
+  done
+  fail "could not activate the window of: $*"
+}
+
+# xdotool commands to the clock's window; then the dialog of that title
+# appears and Escape closes it.
 open_and_close() {
   local title=$1; shift
-  xdotool windowactivate --sync "$(clock_window)" "$@"
-  wait_for 300 "dialog '$title'" || fail "$title did not appear"
+  # Under memcheck a menu can open too late for the key meant for it: again.
+  for attempt in 1 2 3; do
+    activate clock_window
+    xdotool "$@"
+    wait_for 150 "dialog '$title'" && break
+    [ "$attempt" -lt 3 ] || fail "$title did not appear"
+    xdotool key Escape
+  done
   sleep 1
-  xdotool windowactivate --sync "$(dialog "$title")" key --clearmodifiers Escape
+  activate dialog "$title"
+  xdotool key --clearmodifiers Escape
   wait_for 300 "! dialog '$title'" || fail "$title did not close"
   pass "$title opened and closed"
 }
@@ -43,18 +63,21 @@ sleep 5 # ticking
 open_and_close "O Aplikaci" key --clearmodifiers ctrl+o
 open_and_close "Nápověda" key --clearmodifiers F1
 # The settings item has no shortcut: the context menu and its mnemonic.
-open_and_close "Nastavení..." click 3 sleep 2 key n
+open_and_close "Nastavení..." mousemove --window "$(clock_window)" 60 60 click 3 sleep 2 key n
 # Alarm on, then the time prompt sets it a few seconds ahead; it rings.
-xdotool windowactivate --sync "$(clock_window)" key --clearmodifiers ctrl+b
+activate clock_window
+xdotool key --clearmodifiers ctrl+b
 open_and_close "Čas buzení" key --clearmodifiers ctrl+a
-xdotool windowactivate --sync "$(clock_window)" key --clearmodifiers ctrl+a
+activate clock_window
+xdotool key --clearmodifiers ctrl+a
 wait_for 300 "dialog 'Čas buzení'" || fail "the time prompt did not appear"
-xdotool windowactivate --sync "$(dialog 'Čas buzení')" key --clearmodifiers ctrl+a \
-  type --delay 50 "$(date -d '+8 sec' '+%H:%M:%S')"
+activate dialog 'Čas buzení'
+xdotool key --clearmodifiers ctrl+a type --delay 50 "$(date -d '+8 sec' '+%H:%M:%S')"
 xdotool key --clearmodifiers Return
 wait_for 300 "dialog Alarm" || fail "the alarm did not ring"
 sleep 1
-xdotool windowactivate --sync "$(dialog Alarm)" key --clearmodifiers Escape
+activate dialog Alarm
+xdotool key --clearmodifiers Escape
 wait_for 300 "! dialog Alarm" || fail "the alarm dialog did not close"
 pass "the alarm rang and was answered"
 
