@@ -9,7 +9,7 @@ e2e_begin openbox
 
 alarm_dialog() {
   local id
-  for id in $(xdotool search --onlyvisible --pid "$CLOCK_PID" --name '^Alarm$' 2>/dev/null); do
+  for id in $(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '^Alarm$'); do
     [ "$(xdotool getwindowname "$id")" = Alarm ] && { echo "$id"; return 0; }
   done
   return 1

@@ -102,18 +102,33 @@ start_clock() {
   wait_for 100 "clock_window >/dev/null" || { cat "$E2E_TMP/clock.log" >&2; fail "the clock's window did not appear ($folder, $(kill -0 $CLOCK_PID && echo running || echo ended), $(xwininfo -root -tree | grep -c Tikotron) windows)"; }
 }
 
+# xdotool search, once more when it stopped on a window that vanished while it looked
+# (Xlib's error ends it, with no result, as if nothing matched).
+x_search() {
+  local found
+  for _ in 1 2 3 4 5; do
+    found=$(xdotool search "$@" 2>"$E2E_TMP/x_search.err") || true
+    grep -q 'X Error' "$E2E_TMP/x_search.err" || break
+    sleep 0.1
+  done
+  [ -n "$found" ] && echo "$found"
+  return 0
+}
+
 # The clock's visible windows whose title starts with "Tikotron" (xdotool's
 # own matching ignores case, and the tray icon's window is "tikotron").
 clock_windows() {
   local id
-  for id in $(xdotool search --onlyvisible --pid "$CLOCK_PID" --name '^Tikotron' 2>/dev/null); do
+  # --all: xdotool's default is to match either the pid or the name.
+  for id in $(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '^Tikotron'); do
     grep -q '^Tikotron' <<<"$(xdotool getwindowname "$id")" && echo "$id"
   done
   return 0
 }
 
+# The first of them; awk reads them all, so that no early exit breaks the pipe.
 clock_window() {
-  clock_windows | head -n1 | grep .
+  clock_windows | awk 'NR == 1 {print; found = 1} END {exit !found}'
 }
 
 # The clock's icon in the tray host, if it shows one: the embedded window
@@ -152,5 +167,5 @@ expect_eq() {
 
 # A value of the settings file, by key.
 ini_value() {
-  tr -d '\r' <"$1/tikotron.ini" | sed -n "s/^$2=//p" | head -n1
+  tr -d '\r' <"$1/tikotron.ini" | sed -n "s/^$2=//p" | awk 'NR == 1'
 }

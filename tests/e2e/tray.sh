@@ -11,7 +11,7 @@ start_clock "$folder"
 id=$(clock_window)
 xdotool windowactivate --sync "$id" key ctrl+m
 wait_for 50 'clock_windows | grep -v "^$id$"' || fail "no error box"
-box=$(clock_windows | grep -v "^$id$" | head -n1)
+box=$(clock_windows | awk -v id="$id" '$0 != id && !found {print; found = 1}')
 grep -qx "$id" <<<"$(clock_windows)" || fail "the window was hidden"
 xdotool windowactivate --sync "$box" key Return
 wait_for 50 '! grep -qx "$box" <<<"$(clock_windows)"' || fail "the error box stayed"
