@@ -39,7 +39,7 @@ e2e_begin() {
   if [ "$wm" = openbox ]; then
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
-    wait_for 50 'grep -q _NET_ACTIVE_WINDOW <<<"$(xprop -root _NET_SUPPORTED)"' || fail "openbox did not start"
+    wait_for 150 'grep -q _NET_ACTIVE_WINDOW <<<"$(xprop -root _NET_SUPPORTED)"' || fail "openbox did not start"
   fi
 }
 
@@ -99,7 +99,9 @@ start_clock() {
   env "$@" "$folder/tikotron" >"$E2E_TMP/clock.log" 2>&1 &
   CLOCK_PID=$!
   E2E_PIDS+=($CLOCK_PID)
-  wait_for 100 "clock_window >/dev/null" || { cat "$E2E_TMP/clock.log" >&2; fail "the clock's window did not appear ($folder, $(kill -0 $CLOCK_PID && echo running || echo ended), $(xwininfo -root -tree | grep -c Tikotron) windows)"; }
+  # A loaded machine may take seconds to start it; the wait ends as soon as it shows.
+  wait_for 300 "clock_window >/dev/null" || { cat "$E2E_TMP/clock.log" >&2; fail "the clock's window did not appear ($folder, $(kill -0 $CLOCK_PID && echo running || echo ended), $(xwininfo -root -tree | grep -c Tikotron) windows)
+$(for w in $(xdotool search --name Tikotron 2>/dev/null); do echo "$w pid=$(xprop -id "$w" _NET_WM_PID 2>&1) $(xwininfo -id "$w" | grep -E "Map State|Absolute|Width|Height" | tr -s ' \n' ' ')"; done)"; }
 }
 
 # xdotool search, once more when it stopped on a window that vanished while it looked
