@@ -50,6 +50,11 @@ void TfCifernik1::Cas_AlarmuClick()
 
 void TfCifernik1::Do_Alarm()
 {
+    // While the later forms are still being made (the settings dialog opening its
+    // sound lets the timers tick), there is nothing to ring through yet: the watch
+    // keeps the crossing, so the first check after start-up rings.
+    if (!fAlarm || !fNastaveni)
+        return;
     const TClockState &st = ClockState;
     const QTime painted(st.TimeHour, st.TimeMin, st.TimeSec);
     if (!m_alarmWatch.Check(painted, QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec)))

@@ -169,6 +169,18 @@ private slots:
         QVERIFY(window->Budk1->isChecked());
     }
 
+    void alarmDueWhileStartingRingsOnceTheFormsExist()
+    {
+        start({"AlarmPov=1", "AlarmText=Vstávej!", "AlarmPlay=0"});
+        fAlarm = nullptr; // the alarm dialog is made last at start-up
+        ringNow();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(window->Alarm.isActive());
+        fAlarm = dialog.get();
+        RunHandler([this] { window->Do_Alarm(); });
+        QVERIFY(dialog->isVisible());
+    }
+
     void emptyTextAndMissingSoundRingSilently()
     {
         start({"AlarmPov=1", "AlarmText=", "AlarmPlay=1", "AlarmFile=/nonexistent/ring.wav"});
