@@ -7,13 +7,7 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin openbox
 
-alarm_dialog() {
-  local id
-  for id in $(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '^Alarm$'); do
-    [ "$(xdotool getwindowname "$id")" = Alarm ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+alarm_dialog() { clock_dialog Alarm; }
 
 folder=$(new_program_folder Interval=1000 AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 "AlarmText=Vstávej")
 start_clock "$folder" LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 06:59:50" FAKETIME_DONT_FAKE_MONOTONIC=1 \

@@ -128,6 +128,15 @@ clock_windows() {
   return 0
 }
 
+# The clock's visible window of exactly this title (a dialog of its own).
+clock_dialog() {
+  local id
+  for id in $(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "^$1\$"); do
+    [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 # The first of them; awk reads them all, so that no early exit breaks the pipe.
 clock_window() {
   clock_windows | awk 'NR == 1 {print; found = 1} END {exit !found}'

@@ -11,13 +11,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 suppressions=$(realpath "$(dirname "$0")/valgrind.supp")
 e2e_begin openbox
 
-dialog() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$CLOCK_PID" --name "^$1\$" 2>/dev/null); do
-    [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+dialog() { clock_dialog "$1"; }
 
 # Activates the window that a command (clock_window, dialog TITLE) names. Just
 # after a dialog has closed, the search or xdotool's wait for the activation
