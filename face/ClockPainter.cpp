@@ -65,6 +65,7 @@ void Hand(Canvas &canvas, const TClockState &state, int width, TColor color, dou
 
 void Paint_Clock(Canvas &canvas, TColor windowColor, TClockState &state, const QTime &now)
 {
+    const Canvas::Frame frame(canvas);
     const int32_t b = MarkRadius(state.Radius, state.VelikostKol);
     for (int i = 0; i < 12; ++i)
         DialPosition(canvas, windowColor, state, i, b);

@@ -32,6 +32,28 @@ void Canvas::SetFontName(const QString &name)
         m_fontName = name;
 }
 
+Canvas::Frame::Frame(Canvas &canvas) : m_canvas(canvas)
+{
+    if (canvas.m_surface && m_painter.begin(canvas.m_surface))
+        canvas.m_framePainter = &m_painter;
+}
+
+Canvas::Frame::~Frame()
+{
+    m_canvas.m_framePainter = nullptr;
+}
+
+template <typename Draw>
+void Canvas::paint(Draw draw)
+{
+    if (m_framePainter) {
+        draw(*m_framePainter);
+        return;
+    }
+    QPainter painter(m_surface);
+    draw(painter);
+}
+
 QColor Canvas::resolve(TColor color) const
 {
     return ResolveColor(color, m_palette);
@@ -47,11 +69,12 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (!m_surface || x2 <= x1 || y2 <= y1)
         return;
-    QPainter painter(m_surface);
-    painter.setPen(QPen(resolve(m_penColor), std::max(1, m_penWidth)));
-    painter.setBrush(resolve(m_brushColor));
-    // An aliased outline of QRect(x, y, w - 1, h - 1) covers exactly w x h pixels.
-    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    paint([&](QPainter &painter) {
+        painter.setPen(QPen(resolve(m_penColor), std::max(1, m_penWidth)));
+        painter.setBrush(resolve(m_brushColor));
+        // An aliased outline of QRect(x, y, w - 1, h - 1) covers exactly w x h pixels.
+        painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    });
 }
 
 void Canvas::LineTo(int x, int y)
@@ -66,9 +89,10 @@ void Canvas::LineTo(int x, int y)
         thinLine(from, to, color.rgb());
         return;
     }
-    QPainter painter(m_surface);
-    painter.setPen(QPen(color, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(from, to);
+    paint([&](QPainter &painter) {
+        painter.setPen(QPen(color, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(from, to);
+    });
 }
 
 // Bresenham from 'from' towards 'to', leaving out the end pixel in every direction.
@@ -104,9 +128,10 @@ void Canvas::TextOut(int x, int y, const QString &text)
     QFont font = m_fontName.isEmpty() ? QFont() : QFont(m_fontName);
     font.setPixelSize(PixelHeightOfPoints(m_fontSize));
     const QFontMetrics metrics(font);
-    QPainter painter(m_surface);
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), resolve(m_brushColor));
-    painter.setFont(font);
-    painter.setPen(resolve(m_fontColor));
-    painter.drawText(x, y + metrics.ascent(), text);
+    paint([&](QPainter &painter) {
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), resolve(m_brushColor));
+        painter.setFont(font);
+        painter.setPen(resolve(m_fontColor));
+        painter.drawText(x, y + metrics.ascent(), text);
+    });
 }

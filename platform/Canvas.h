@@ -3,6 +3,7 @@
 #include "settings/Colors.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPoint>
 #include <QString>
@@ -33,6 +34,21 @@ public:
     int PenWidth() const { return m_penWidth; }
     const QString &FontName() const { return m_fontName; }
 
+    // Keeps one painter on the surface while it lives, for the many calls of one
+    // frame; without it each call opens and closes a painter of its own.
+    class Frame
+    {
+    public:
+        explicit Frame(Canvas &canvas);
+        ~Frame();
+        Frame(const Frame &) = delete;
+        Frame &operator=(const Frame &) = delete;
+
+    private:
+        Canvas &m_canvas;
+        QPainter m_painter;
+    };
+
     void Fill(TColor color);
     void Ellipse(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y) { m_position = QPoint(x, y); }
@@ -40,6 +56,8 @@ public:
     void TextOut(int x, int y, const QString &text);
 
 private:
+    template <typename Draw>
+    void paint(Draw draw);
     QColor resolve(TColor color) const;
     void thinLine(QPoint from, QPoint to, QRgb rgb);
 
@@ -52,4 +70,5 @@ private:
     QString m_fontName;
     int m_fontSize = 8;
     QPoint m_position;
+    QPainter *m_framePainter = nullptr;
 };
