@@ -12,8 +12,8 @@ TEST_PACKAGES=(
   desktop-file-utils appstream
   clang libclang-rt-14-dev valgrind
 )
-# What bench/peers.sh needs beyond the tests: the peer clocks, the X library for its
-# frame-watching helper, and valgrind for instruction counts.
+# What bench/peers.sh needs beyond the tests: the peer clocks and the X library for its
+# frame-watching helper.
 BENCH_PACKAGES=(
-  x11-apps buici-clock libx11-dev valgrind
+  x11-apps buici-clock libx11-dev
 )

@@ -100,8 +100,7 @@ start_clock() {
   CLOCK_PID=$!
   E2E_PIDS+=($CLOCK_PID)
   # A loaded machine may take seconds to start it; the wait ends as soon as it shows.
-  wait_for 300 "clock_window >/dev/null" || { cat "$E2E_TMP/clock.log" >&2; fail "the clock's window did not appear ($folder, $(kill -0 $CLOCK_PID && echo running || echo ended), $(xwininfo -root -tree | grep -c Tikotron) windows)
-$(for w in $(xdotool search --name Tikotron 2>/dev/null); do echo "$w pid=$(xprop -id "$w" _NET_WM_PID 2>&1) $(xwininfo -id "$w" | grep -E "Map State|Absolute|Width|Height" | tr -s ' \n' ' ')"; done)"; }
+  wait_for 300 "clock_window >/dev/null" || { cat "$E2E_TMP/clock.log" >&2; fail "the clock's window did not appear ($folder, $(kill -0 $CLOCK_PID && echo running || echo ended), $(xwininfo -root -tree | grep -c Tikotron) windows)"; }
 }
 
 # xdotool search, once more when it stopped on a window that vanished while it looked

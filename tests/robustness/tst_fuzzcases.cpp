@@ -1,8 +1,8 @@
 // Inputs on which the fuzz targets (fuzz/) found the settings file at fault,
 // kept as cases.
 #include "settings/IniFile.h"
+#include "../support/FileBytes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,11 +39,9 @@ void TestFuzzCases::writeKeepsOtherKeys()
     QFETCH(QString, otherKey);
 
     QTemporaryDir dir;
-    QFile file(dir.filePath("tikotron.ini"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(before);
-    file.close();
-    IniFile ini(file.fileName());
+    const QString path = dir.filePath("tikotron.ini");
+    putFile(path, before);
+    IniFile ini(path);
     const QString other = ini.ReadString(otherSection, otherKey, "<missing>");
 
     ini.WriteString(section, key, "2");

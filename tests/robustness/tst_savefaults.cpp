@@ -2,6 +2,7 @@
 // (for root too), a full disk, and a writer killed at random moments. The file
 // is always one whole state of it, and a refused write names the file.
 #include "WriteSeries.h"
+#include "../support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,19 +24,6 @@ using namespace WriteSeries;
 namespace {
 
 constexpr uid_t Nobody = 65534;
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // The file once the series has reached step `last` (every key written once at least).
 QByteArray seriesFile(int last)

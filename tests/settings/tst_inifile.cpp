@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "settings/IniFile.h"
 #include "settings/ValueText.h"
+#include "../support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,24 +19,6 @@ namespace {
 
 const QString Nastaveni = QStringLiteral("NASTAVENI");
 const QString DefaultText = QStringLiteral("<default>");
-
-// Stands for a file that is not there, in place of its contents.
-const QByteArray NoFile = "<no file>";
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return NoFile;
-    return file.readAll();
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 void setMode(const QString &path, mode_t mode)
 {
