@@ -38,8 +38,18 @@ e2e_begin() {
   export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
   if [ "$wm" = openbox ]; then
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
+    OPENBOX_PID=$!
+    E2E_PIDS+=($OPENBOX_PID)
     wait_for 150 'grep -q _NET_ACTIVE_WINDOW <<<"$(xprop -root _NET_SUPPORTED)"' || fail "openbox did not start"
+    # openbox announces itself before its event loop runs, and a window mapped in between
+    # stays unmapped until some later event reaches openbox. So a probe window goes up
+    # first, with a root property change to nudge openbox, until openbox shows it.
+    xmessage -name e2e-probe probe >/dev/null 2>&1 &
+    local probe=$!
+    wait_for 150 'xprop -root -f _E2E_NUDGE 32c -set _E2E_NUDGE 1; [ -n "$(x_search --onlyvisible --classname e2e-probe)" ]' ||
+      fail "openbox does not show windows"
+    kill "$probe"; wait "$probe" 2>/dev/null || true
+    wait_for 50 '[ -z "$(x_search --classname e2e-probe)" ]' || fail "the probe window stayed"
   fi
 }
 
@@ -100,7 +110,22 @@ start_clock() {
   CLOCK_PID=$!
   E2E_PIDS+=($CLOCK_PID)
   # A loaded machine may take seconds to start it; the wait ends as soon as it shows.
-  wait_for 300 "clock_window >/dev/null" || { cat "$E2E_TMP/clock.log" >&2; fail "the clock's window did not appear ($folder, $(kill -0 $CLOCK_PID && echo running || echo ended), $(xwininfo -root -tree | grep -c Tikotron) windows)"; }
+  wait_for 300 "clock_window >/dev/null" || { describe_x_state >&2; fail "the clock's window did not appear ($folder)"; }
+}
+
+# What a failed wait for a window leaves to go on.
+describe_x_state() {
+  echo "clock: $(kill -0 "$CLOCK_PID" 2>/dev/null && echo running || echo ended)"
+  cat "$E2E_TMP/clock.log" 2>/dev/null || true
+  echo "window manager: $(kill -0 "$OPENBOX_PID" 2>/dev/null && echo running || echo none)"
+  cat "$E2E_TMP/openbox.log" 2>/dev/null || true
+  echo "last search: $(cat "$E2E_TMP/x_search.err" 2>/dev/null)"
+  xwininfo -root -tree | grep -i 'tikotron' || true
+  local id
+  for id in $(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Tikotron".*/\1/p'); do
+    xwininfo -id "$id" | grep -E 'Map State|geometry'
+    xprop -id "$id" _NET_WM_PID WM_STATE _NET_WM_STATE
+  done
 }
 
 # xdotool search, once more when it stopped on a window that vanished while it looked
