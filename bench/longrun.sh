@@ -10,7 +10,7 @@ minutes=${1:-60}
 TIKOTRON=$(realpath "${2:-$(dirname "$0")/../build/tikotron}")
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$minutes" "$TIKOTRON"
 source "$(dirname "$0")/../tests/e2e/lib.sh"
-e2e_begin openbox
+e2e_begin
 
 folder=$(new_program_folder Interval=1)
 start_clock "$folder" LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 10:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \

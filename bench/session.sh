@@ -13,4 +13,4 @@ fi
 
 TIKOTRON=$(readlink -f "$build/tikotron")
 source tests/e2e/lib.sh
-e2e_begin openbox
+e2e_begin

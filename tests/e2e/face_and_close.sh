@@ -4,7 +4,7 @@
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
-e2e_begin openbox
+e2e_begin
 
 folder=$(new_program_folder Cifernik=0 BarvaCif=clWhite BarvaPoz=clBlack BarvaHod=clYellow BarvaMin=clLime \
   BarvaSec=clRed TloustkaHod=1 TloustkaMin=1 TloustkaSec=1 Interval=200 Velikost=1 Width=344 Pozice=1 Top=100 Left=150)

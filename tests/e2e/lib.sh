@@ -29,28 +29,25 @@ trap e2e_cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "PASS: $*"; }
 
-# Starts Xvfb on a free display, with openbox unless told "bare".
+# Starts Xvfb on a free display, with openbox.
 e2e_begin() {
-  local wm=${1:-openbox}
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_for 100 '[ -s "$E2E_TMP/display" ]' || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
-  if [ "$wm" = openbox ]; then
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    OPENBOX_PID=$!
-    E2E_PIDS+=($OPENBOX_PID)
-    wait_for 150 'grep -q _NET_ACTIVE_WINDOW <<<"$(xprop -root _NET_SUPPORTED)"' || fail "openbox did not start"
-    # openbox announces itself before its event loop runs, and a window mapped in between
-    # stays unmapped until some later event reaches openbox. So a probe window goes up
-    # first, with a root property change to nudge openbox, until openbox shows it.
-    xmessage -name e2e-probe probe >/dev/null 2>&1 &
-    local probe=$!
-    wait_for 150 'xprop -root -f _E2E_NUDGE 32c -set _E2E_NUDGE 1; [ -n "$(x_search --onlyvisible --classname e2e-probe)" ]' ||
-      fail "openbox does not show windows"
-    kill "$probe"; wait "$probe" 2>/dev/null || true
-    wait_for 50 '[ -z "$(x_search --classname e2e-probe)" ]' || fail "the probe window stayed"
-  fi
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  OPENBOX_PID=$!
+  E2E_PIDS+=($OPENBOX_PID)
+  wait_for 150 'grep -q _NET_ACTIVE_WINDOW <<<"$(xprop -root _NET_SUPPORTED)"' || fail "openbox did not start"
+  # openbox announces itself before its event loop runs, and a window mapped in between
+  # stays unmapped until some later event reaches openbox. So a probe window goes up
+  # first, with a root property change to nudge openbox, until openbox shows it.
+  xmessage -name e2e-probe probe >/dev/null 2>&1 &
+  local probe=$!
+  wait_for 150 'xprop -root -f _E2E_NUDGE 32c -set _E2E_NUDGE 1; [ -n "$(x_search --onlyvisible --classname e2e-probe)" ]' ||
+    fail "openbox does not show windows"
+  kill "$probe"; wait "$probe" 2>/dev/null || true
+  wait_for 50 '[ -z "$(x_search --classname e2e-probe)" ]' || fail "the probe window stayed"
 }
 
 # Starts a PulseAudio server whose only sink, "nullsink", plays into nothing

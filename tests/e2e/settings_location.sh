@@ -4,7 +4,7 @@
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
-e2e_begin openbox
+e2e_begin
 
 close_clock() {
   wmctrl -c Tikotron

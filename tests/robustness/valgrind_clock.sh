@@ -9,7 +9,7 @@
 TIKOTRON=$1
 source "$(dirname "$0")/../e2e/lib.sh"
 suppressions=$(realpath "$(dirname "$0")/valgrind.supp")
-e2e_begin openbox
+e2e_begin
 
 dialog() { clock_dialog "$1"; }
 
