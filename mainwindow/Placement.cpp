@@ -1,18 +1,20 @@
 #include "mainwindow/Placement.h"
 
-QPoint SnapPosition(Snap snap, QSize window, QSize screen, int workAreaBottom)
+QPoint SnapPosition(Snap snap, QSize window, const QRect &screen, int workAreaBottom)
 {
-    const int right = screen.width() - window.width();
+    const int left = screen.x();
+    const int top = screen.y();
+    const int right = left + screen.width() - window.width();
     const int bottom = workAreaBottom - window.height();
     switch (snap) {
     case Snap::Centre:
-        return {screen.width() / 2 - window.width() / 2, screen.height() / 2 - window.height() / 2};
+        return {left + screen.width() / 2 - window.width() / 2, top + screen.height() / 2 - window.height() / 2};
     case Snap::TopLeft:
-        return {0, 0};
+        return {left, top};
     case Snap::TopRight:
-        return {right, 0};
+        return {right, top};
     case Snap::BottomLeft:
-        return {0, bottom};
+        return {left, bottom};
     case Snap::BottomRight:
         return {right, bottom};
     }

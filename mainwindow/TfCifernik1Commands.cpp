@@ -106,7 +106,7 @@ void TfCifernik1::snapTo(Snap snap)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect work = screen->availableGeometry();
-    const QPoint position = SnapPosition(snap, QSize(OuterWidth(), OuterHeight()), screen->geometry().size(),
+    const QPoint position = SnapPosition(snap, QSize(OuterWidth(), OuterHeight()), screen->geometry(),
                                          work.y() + work.height());
     SetOuterLeft(position.x());
     SetOuterTop(position.y());
