@@ -6,6 +6,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBox.h"
 #include "platform/SingleInstance.h"
+#include "platform/WindowSystem.h"
 #include "settings/TfNastaveni.h"
 
 #include <QApplication>
@@ -25,7 +26,13 @@ void CreateForms()
 
 int main(int argc, char *argv[])
 {
+    const QByteArray platform = PlatformToAskFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    // The programs the clock starts (help viewer, browser) make their own choice.
+    if (!platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("tikotron"));
     // The main window's close ends the program, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);

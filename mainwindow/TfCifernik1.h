@@ -129,6 +129,7 @@ private:
     void createComponents();
     void createMenus();
     void wireHandlers();
+    void disablePlacement();
     void snapTo(Snap snap);
     void applyAlarmState();
     void applyOpacity();

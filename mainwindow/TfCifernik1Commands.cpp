@@ -7,6 +7,7 @@
 #include "mainwindow/Forms.h"
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
+#include "platform/WindowSystem.h"
 #include "settings/TfNastaveni.h"
 
 #include <QContextMenuEvent>
@@ -70,6 +71,17 @@ void TfCifernik1::createMenus()
     // The shortcuts act while the window has the focus, with the menu closed.
     addActions(Pichytit1->actions());
     addActions(PopupMenu1.actions());
+    if (!WindowsPlaceThemselves(QGuiApplication::platformName()))
+        disablePlacement();
+}
+
+// Where the compositor alone places and stacks windows, these commands would do nothing.
+void TfCifernik1::disablePlacement()
+{
+    Pichytit1->menuAction()->setEnabled(false);
+    for (QAction *item : Pichytit1->actions())
+        item->setEnabled(false);
+    VdyNavrchu1->setEnabled(false);
 }
 
 void TfCifernik1::wireHandlers()

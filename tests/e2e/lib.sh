@@ -50,6 +50,20 @@ e2e_begin() {
   wait_for 50 '[ -z "$(x_search --classname e2e-probe)" ]' || fail "the probe window stayed"
 }
 
+# Starts weston's headless compositor as a Wayland session, with Xwayland beside it as
+# every such desktop has: sets WAYLAND_DISPLAY and DISPLAY.
+e2e_begin_wayland() {
+  # Xvfb makes the X sockets' folder itself, weston's Xwayland needs it made.
+  mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix 2>/dev/null || true
+  export WAYLAND_DISPLAY=tikotron-e2e XDG_SESSION_TYPE=wayland
+  weston --backend=headless-backend.so --xwayland --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 \
+    >"$E2E_TMP/weston.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 150 'grep -q "xserver listening on display" "$E2E_TMP/weston.log"' ||
+    { cat "$E2E_TMP/weston.log" >&2; fail "weston did not start"; }
+  export DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_TMP/weston.log")
+}
+
 # Starts a PulseAudio server whose only sink, "nullsink", plays into nothing
 # but can be recorded through its monitor.
 start_pulse() {

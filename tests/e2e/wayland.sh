@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# A Wayland session (weston) with Xwayland beside it: the clock runs on X11 there, so
+# that its placement reaches the window manager; a platform the user chose wins; with
+# Wayland alone it runs as a Wayland window.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
+TIKOTRON=$1
+WAYLAND_COMMANDS_TEST=$2
+source "$(dirname "$0")/lib.sh"
+e2e_begin_wayland
+
+# Starts the clock as a Wayland client, with the protocol written to its log; env's
+# arguments after the folder.
+start_wayland_clock() {
+  local folder=$1; shift
+  env "$@" WAYLAND_DEBUG=1 "$folder/tikotron" >"$E2E_TMP/clock.log" 2>&1 &
+  CLOCK_PID=$!
+  E2E_PIDS+=($CLOCK_PID)
+  wait_for 300 'grep -q "xdg_toplevel@[0-9]*\.set_title(\"Tikotron\")" "$E2E_TMP/clock.log"' ||
+    { tail -n 20 "$E2E_TMP/clock.log" >&2; fail "no Wayland window of the clock"; }
+}
+
+stop_clock() {
+  kill "$CLOCK_PID"; wait "$CLOCK_PID" 2>/dev/null || true
+}
+
+# Centred at the start by the centring command: weston itself would place it anywhere.
+folder=$(new_program_folder Velikost=1 Width=300 Height=305 Centrovat=1)
+start_clock "$folder"
+id=$(clock_window)
+expect_eq "position asked of the window manager" \
+  "$(xprop -id "$id" WM_NORMAL_HINTS | sed -n 's/.*user specified location: //p')" "362, 232"
+pass "with Xwayland beside Wayland the clock is an X11 window and places itself"
+stop_clock
+
+start_wayland_clock "$folder" QT_QPA_PLATFORM=wayland
+# On the Wayland platform the clock makes no X11 window at all, not even later.
+[ -z "$(x_search --all --pid "$CLOCK_PID" --name '^Tikotron')" ] || fail "an X11 window despite the user's choice"
+pass "the platform the user chose wins"
+stop_clock
+
+start_wayland_clock "$folder" -u DISPLAY
+kill -0 "$CLOCK_PID" || fail "the clock ended"
+pass "with Wayland alone the clock is a Wayland window"
+stop_clock
+
+env -u DISPLAY LC_ALL=C.UTF-8 "$WAYLAND_COMMANDS_TEST" || fail "the commands on Wayland"
+pass "on Wayland the placement commands and Vždy Navrchu are disabled"
