@@ -99,7 +99,8 @@ std::optional<QTime> ScanTime(Scanner &scan, const DateTimeFormat &format)
         if (!s)
             return std::nullopt;
         second = *s;
-        if (scan.take(format.decimalSeparator)) {
+        // Either separator, whatever the locale, as in the settings file's numbers.
+        if (scan.take(u'.') || scan.take(u',')) {
             const auto ms = scan.number();
             if (!ms)
                 return std::nullopt;
@@ -114,13 +115,10 @@ std::optional<QTime> ScanTime(Scanner &scan, const DateTimeFormat &format)
 std::optional<QTime> ScanDateTime(const QString &text, const DateTimeFormat &format)
 {
     Scanner scan(text);
-    if (ScanDate(scan, format)) {
+    if (ScanDate(scan, format))
         scan.skipBlanks();
-        if (scan.atEnd())
-            return QTime(0, 0);
-    } else {
+    else
         scan.rewind(0);
-    }
     const auto time = ScanTime(scan, format);
     scan.skipBlanks();
     if (!time || !scan.atEnd())
@@ -154,9 +152,8 @@ DateTimeFormat DateTimeFormatOf(const QLocale &locale)
     if (locale.language() == QLocale::C)
         return {};
     const QString datePattern = locale.dateFormat(QLocale::ShortFormat);
-    const QString decimal = locale.decimalPoint();
     return {FirstSeparatorIn(locale.timeFormat(QLocale::ShortFormat), u':'), FirstSeparatorIn(datePattern, u'-'),
-            OrderOfDatePattern(datePattern), decimal.size() == 1 ? decimal.front() : u'.'};
+            OrderOfDatePattern(datePattern)};
 }
 
 QTime StrToDateTime(const QString &text, const DateTimeFormat &format)

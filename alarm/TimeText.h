@@ -11,14 +11,14 @@ struct DateTimeFormat
     QChar timeSeparator = u':';
     QChar dateSeparator = u'-';
     QString dateOrder = QStringLiteral("YMD"); // the order of day, month and year in a short date
-    QChar decimalSeparator = u'.';
 };
 
-// The locale's separators and short date order; ":" and the ISO date for the C locale.
+// The locale's time and date separators and short date order; ":" and the ISO
+// date for the C locale.
 DateTimeFormat DateTimeFormatOf(const QLocale &locale);
 
-// The time of day of a date and/or time text: hour and minute, optional seconds
-// and milliseconds, blanks before each number, a short date before the time or
-// alone (a date alone is midnight). Anything else throws
+// The time of day of a time text: hour and minute, optional seconds and
+// milliseconds (after "." or ","), blanks before each number, optionally a short
+// date before the time. Anything else, a date alone included, throws
 // AppError "'<text>' is not a valid date and time".
 QTime StrToDateTime(const QString &text, const DateTimeFormat &format);

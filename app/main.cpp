@@ -42,6 +42,7 @@ int main(int argc, char *argv[])
         if (instance.HandOverToRunning())
             return 0;
         instance.Listen();
+        RemoveLeftoverSaves();
         CreateForms();
         QObject::connect(fCifernik1, &TfCifernik1::Closed, &app, &QCoreApplication::quit);
         QObject::connect(&instance, &SingleInstance::Started, fCifernik1, &TfCifernik1::BringToFront);

@@ -13,11 +13,11 @@ DateTimeFormat formatFrom(FuzzedDataProvider &input)
     static const QString orders[] = {"YMD", "DMY", "MDY", "YDM", "DYM", "MYD"};
     switch (input.ConsumeIntegralInRange(0, 3)) {
     case 0: return {};
-    case 1: return {u':', u'.', QStringLiteral("DMY"), u','};
-    case 2: return {u':', u'/', QStringLiteral("MDY"), u'.'};
+    case 1: return {u':', u'.', QStringLiteral("DMY")};
+    case 2: return {u':', u'/', QStringLiteral("MDY")};
     default: // separators may be blanks, digits or each other
         return {QChar(input.ConsumeIntegral<uint8_t>()), QChar(input.ConsumeIntegral<uint8_t>()),
-                orders[input.ConsumeIntegralInRange(0, 5)], QChar(input.ConsumeIntegral<uint8_t>())};
+                orders[input.ConsumeIntegralInRange(0, 5)]};
     }
 }
 
@@ -33,11 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(time.isValid());
         const QChar colon = format.timeSeparator;
         const QString written = QString::number(time.hour()) + colon + QString::number(time.minute()) + colon
-            + QString::number(time.second()) + format.decimalSeparator + QString::number(time.msec());
+            + QString::number(time.second()) + u',' + QString::number(time.msec());
         // Separators that are digits, blanks or each other make the written text ambiguous.
-        const QChar point = format.decimalSeparator;
-        if (!colon.isDigit() && colon != u' ' && !point.isDigit() && point != u' ' && point != colon
-            && format.dateSeparator != colon)
+        if (!colon.isDigit() && colon != u' ' && colon != u',' && format.dateSeparator != colon)
             FUZZ_CHECK(StrToDateTime(written, format) == time);
     } catch (const AppError &error) {
         FUZZ_CHECK(error.message() == QStringLiteral("'%1' is not a valid date and time").arg(text));

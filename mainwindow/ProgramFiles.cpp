@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 QString ProgramFolder;
@@ -36,7 +37,21 @@ void InitProgramFiles(const QString &programFilePath)
         ProgramFolder += QLatin1Char('/');
     SettingsPath = ChooseSettingsPath(ProgramFolder);
     SettingsFile = std::make_unique<IniFile>(SettingsPath);
+    TakeDecimalSeparatorFrom(QLocale::system());
+}
 
-    const QString point = QLocale::system().decimalPoint();
-    DecimalSeparator = point.size() == 1 ? point.front() : QLatin1Char('.');
+// A save writes "tikotron.ini.XXXXXX" beside the file and renames it over the
+// file; a kill in between leaves it there. Only one clock runs on a settings
+// file, so once this one is that clock, none of them is in use.
+void RemoveLeftoverSaves()
+{
+    const QFileInfo settings(SettingsPath);
+    QDir folder = settings.dir();
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(QRegularExpression::escape(settings.fileName())
+                                                                          + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QStringList names = folder.entryList(QDir::Files | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (leftover.match(name).hasMatch())
+            folder.remove(name);
+    }
 }

@@ -17,3 +17,7 @@ extern std::unique_ptr<IniFile> SettingsFile;
 // them; neither opens nor creates the file. Also takes the process's decimal
 // separator from the user's locale.
 void InitProgramFiles(const QString &programFilePath);
+
+// Removes the temporary files that interrupted saves left beside SettingsPath.
+// Only for the one clock that runs on that settings file.
+void RemoveLeftoverSaves();

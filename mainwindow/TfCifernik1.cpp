@@ -6,6 +6,7 @@
 #include "mainwindow/ClockState.h"
 #include "mainwindow/ProgramFiles.h"
 #include "platform/ErrorBox.h"
+#include "settings/ColorSetting.h"
 #include "settings/DefaultSoundPath.h"
 
 #include <QCloseEvent>
@@ -14,15 +15,12 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 const QString NASTAVENI = QStringLiteral("NASTAVENI");
 constexpr TColor clBtnFace = TColor(0x8000000F);
-
-TColor ReadColor(const QString &key, TColor defaultColor)
-{
-    return StringToColor(SettingsFile->ReadString(NASTAVENI, key, QString::number(defaultColor)));
-}
 
 int ReadInteger(const QString &key, int defaultValue)
 {
@@ -86,11 +84,11 @@ void TfCifernik1::Nakresli_Hodiny()
     VdyNavrchu1->setChecked(ReadBool(QStringLiteral("OnTop"), false));
     st.Cifernik = int16_t(ReadInteger(QStringLiteral("Cifernik"), 0));
     SetTimer1Interval(ReadInteger(QStringLiteral("Interval"), 500));
-    st.BarvaCif = ReadColor(QStringLiteral("BarvaCif"), clBtnFace);
-    st.BarvaHod = ReadColor(QStringLiteral("BarvaHod"), 65535);
-    st.BarvaMin = ReadColor(QStringLiteral("BarvaMin"), 65535);
-    st.BarvaSec = ReadColor(QStringLiteral("BarvaSec"), 255);
-    SetColor(ReadColor(QStringLiteral("BarvaPoz"), 0));
+    st.BarvaCif = ReadColorSetting(QStringLiteral("BarvaCif"), clBtnFace);
+    st.BarvaHod = ReadColorSetting(QStringLiteral("BarvaHod"), 65535);
+    st.BarvaMin = ReadColorSetting(QStringLiteral("BarvaMin"), 65535);
+    st.BarvaSec = ReadColorSetting(QStringLiteral("BarvaSec"), 255);
+    SetColor(ReadColorSetting(QStringLiteral("BarvaPoz"), 0));
     st.Velikost = ReadBool(QStringLiteral("Velikost"), false);
     st.Width = int16_t(ReadInteger(QStringLiteral("Width"), OuterWidth()));
     st.Height = int16_t(ReadInteger(QStringLiteral("Height"), OuterHeight()));
@@ -253,7 +251,7 @@ void TfCifernik1::SetOuterHeight(int height)
 // lose the frame's position: the outer size waits for the first exposure.
 void TfCifernik1::setOuterSize(QSize outer)
 {
-    outer = outer.expandedTo(QSize(1, 1));
+    outer = fittedToScreen(outer.expandedTo(QSize(1, 1)));
     if (!m_exposed) {
         m_pendingOuter = outer;
         if (!windowHandle())
@@ -261,6 +259,16 @@ void TfCifernik1::setOuterSize(QSize outer)
         return;
     }
     resize((outer - (frameGeometry().size() - size())).expandedTo(QSize(1, 1)));
+}
+
+// A window larger than the screen's work area is never what the user chose
+// (and a huge one costs its whole area in memory): it stays within the area,
+// and the face, sized by the width, shrinks so that width + 5 fits the height.
+QSize TfCifernik1::fittedToScreen(QSize outer) const
+{
+    const QRect area = screen()->availableGeometry();
+    return QSize(std::min({outer.width(), area.width(), area.height() - 5}), std::min(outer.height(), area.height()))
+        .expandedTo(QSize(1, 1));
 }
 
 void TfCifernik1::SetOuterTop(int top)

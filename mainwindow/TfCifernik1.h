@@ -135,6 +135,7 @@ private:
     void applyOpacity();
     QSize outerSize() const;
     void setOuterSize(QSize outer);
+    QSize fittedToScreen(QSize outer) const;
 
     AlarmWatch m_alarmWatch;
     bool m_exposed = false;

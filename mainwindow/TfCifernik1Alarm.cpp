@@ -9,7 +9,6 @@
 #include "mainwindow/Forms.h"
 #include "settings/TfNastaveni.h"
 
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -44,7 +43,8 @@ void TfCifernik1::Cas_AlarmuClick()
     st.AlarmHod = uint16_t(time.hour());
     st.AlarmMin = uint16_t(time.minute());
     st.AlarmSec = uint16_t(time.second());
-    setWindowTitle(AlarmCaption(typed));
+    // The time as set, not as typed: the caption shows what will ring.
+    setWindowTitle(AlarmCaption(Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec)));
     Save_Set();
 }
 
@@ -61,7 +61,7 @@ void TfCifernik1::Do_Alarm()
         return;
     Alarm.stop();
     fAlarm->Ring(st.AlarmText);
-    if (!st.AlarmPlay || !QFileInfo::exists(st.AlarmFile))
+    if (!st.AlarmPlay || !MediaPlayer::IsSoundFile(st.AlarmFile))
         return;
     fNastaveni->MP1.setFileName(st.AlarmFile);
     fNastaveni->MP1.Open();

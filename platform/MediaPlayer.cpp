@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QTimer>
@@ -33,6 +34,11 @@ MediaPlayer::MediaPlayer(QWidget *parent) : QWidget(parent), PlayButton(this), S
 }
 
 MediaPlayer::~MediaPlayer() = default;
+
+bool MediaPlayer::IsSoundFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
 
 void MediaPlayer::Open()
 {

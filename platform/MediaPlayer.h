@@ -21,6 +21,10 @@ public:
     explicit MediaPlayer(QWidget *parent = nullptr);
     ~MediaPlayer() override;
 
+    // Only a regular file is a sound to open: a folder counts as missing, and
+    // a FIFO or a device would block the program in open() until written to.
+    static bool IsSoundFile(const QString &path);
+
     // The file that the next Open opens.
     void setFileName(const QString &fileName) { m_fileName = fileName; }
     QString fileName() const { return m_fileName; }

@@ -5,11 +5,11 @@
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ErrorBox.h"
 #include "platform/SystemColors.h"
+#include "settings/ColorSetting.h"
 #include "settings/DefaultSoundPath.h"
 #include "settings/ValueText.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -403,7 +403,7 @@ void TfNastaveni::wireHandlers()
     connect(&CH6, &QCheckBox::toggled, this, Guarded([this] { CH6_Enabled(); }));
     connect(&CH7, &QCheckBox::toggled, this, Guarded([this] { CH7_Enabled(); }));
 
-    connect(&tAlarmText, &QLineEdit::textEdited, this, Guarded([this] { showAlarmText(tAlarmText.text()); }));
+    connect(&tAlarmText, &QLineEdit::textEdited, this, Guarded([this] { fitAlarmTextLimit(); }));
 
     // The user's choices only: ini_Load brings these displays up to date itself.
     connect(&CH2, &RadioGroup::Click, this, Guarded([this] { Pismo_Enab(); }));
@@ -420,6 +420,19 @@ void TfNastaveni::showAlarmText(const QString &text)
 {
     tAlarmText.setMaxLength(std::max(AlarmTextTypedLimit, int(text.size())));
     tAlarmText.setText(text);
+}
+
+// A new limit puts the text in again, which sends the cursor to the end and
+// forgets the undo steps: the limit changes only when it has to, and the
+// cursor goes back to where the user was typing.
+void TfNastaveni::fitAlarmTextLimit()
+{
+    const int limit = std::max(AlarmTextTypedLimit, int(tAlarmText.text().size()));
+    if (tAlarmText.maxLength() == limit)
+        return;
+    const int cursor = tAlarmText.cursorPosition();
+    tAlarmText.setMaxLength(limit);
+    tAlarmText.setCursorPosition(cursor);
 }
 
 void TfNastaveni::showEvent(QShowEvent *event)
@@ -487,14 +500,14 @@ void TfNastaveni::loadColours()
         {&ColorBox5, QStringLiteral("BarvaPoz"), TColor(0x00000000)}, // clBlack
     }};
     for (const auto &[box, key, defaultColor] : colours)
-        box->SetValue(StringToColor(ReadString(key, QString::number(defaultColor))));
+        box->SetValue(ReadColorSetting(key, defaultColor));
 }
 
 // With the alarm's sound on, the player stands ready on the stored file and
 // the chooser starts there.
 void TfNastaveni::openStoredSound()
 {
-    if (!CH6.isChecked() || !CH7.isChecked() || !QFileInfo(tFileName.text()).isFile())
+    if (!CH6.isChecked() || !CH7.isChecked() || !MediaPlayer::IsSoundFile(tFileName.text()))
         return;
     OpenDialog1.FileName = tFileName.text();
     MP1.setFileName(tFileName.text());

@@ -57,7 +57,7 @@ public:
     TfNastaveni();
 
     // Loads every control from the settings file, then the enabling rules and
-    // the dependent displays. A colour text that is no colour stops it there.
+    // the dependent displays. A colour text that is no colour loads the default.
     void ini_Load();
     // Writes the 35 keys in their order, then closes the dialog.
     void Uloz();
@@ -143,6 +143,7 @@ private:
     void wireHandlers();
 
     void showAlarmText(const QString &text);
+    void fitAlarmTextLimit();
     void loadColours();
     void openStoredSound();
     void fillFontList();

@@ -15,6 +15,13 @@ bool isDecimalDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// Read with either separator, whatever the locale: the dialog's length lists
+// always write ".", a Czech desktop writes ",".
+bool isDecimalSeparator(QChar c)
+{
+    return c == u'.' || c == u',';
+}
+
 int hexDigitValue(QChar c)
 {
     if (isDecimalDigit(c))
@@ -95,8 +102,8 @@ bool toPlainDecimal(QStringView text, std::string &plain)
 
     std::string whole, fraction;
     bool separatorSeen = false;
-    for (; pos < end && (isDecimalDigit(text[pos]) || text[pos] == DecimalSeparator); ++pos) {
-        if (text[pos] == DecimalSeparator) {
+    for (; pos < end && (isDecimalDigit(text[pos]) || isDecimalSeparator(text[pos])); ++pos) {
+        if (isDecimalSeparator(text[pos])) {
             if (separatorSeen)
                 return false;
             separatorSeen = true;
@@ -125,6 +132,12 @@ bool toPlainDecimal(QStringView text, std::string &plain)
 }
 
 } // namespace
+
+void TakeDecimalSeparatorFrom(const QLocale &locale)
+{
+    const QString point = locale.decimalPoint();
+    DecimalSeparator = point.size() == 1 ? point.front() : QLatin1Char('.');
+}
 
 bool TryStrToInt(QStringView text, int32_t &value)
 {

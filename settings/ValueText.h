@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 
 // The decimal separator of the process, taken from the user's locale at
-// start-up ("." when none is set); float texts are read and formed with it.
+// start-up ("." when none is set); float texts are formed with it.
 extern QChar DecimalSeparator;
+void TakeDecimalSeparatorFrom(const QLocale &locale);
 
 // Integer rules of the settings file: leading spaces, then a signed decimal,
 // or without a sign "$", "x", "X", "0x", "0X" and a 32-bit hexadecimal pattern.
@@ -15,7 +17,7 @@ bool TryStrToInt(QStringView text, int32_t &value);
 // AppError "'<text>' is not a valid integer value".
 int32_t StrToInt(const QString &text);
 
-// Decimal rules of the settings file with DecimalSeparator.
+// Decimal rules of the settings file, with "." or "," as the separator.
 bool TryStrToFloat(QStringView text, double &value);
 
 // Shortest text with at most 15 significant digits, no trailing zeros,

@@ -7,9 +7,12 @@
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
+#include <QDir>
 #include <QInputDialog>
 #include <QTest>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,7 +49,8 @@ class TestAlarm : public QObject
 
     void start(const QStringList &stored = {})
     {
-        folder = std::make_unique<TestProgramFolder>();
+        if (!folder)
+            folder = std::make_unique<TestProgramFolder>();
         if (!stored.isEmpty())
             folder->writeSettings(stored);
         window = std::make_unique<TfCifernik1>();
@@ -112,7 +116,7 @@ private slots:
         QCOMPARE(folder->value("AlarmPov"), "0");
     }
 
-    void promptSetsTimeAndKeepsTypedTextInCaption()
+    void promptSetsTimeAndShowsItInCaption()
     {
         start({"AlarmPov=1"});
         PromptAnswer answer{"7:05", true, {}};
@@ -122,7 +126,7 @@ private slots:
         QCOMPARE(ClockState.AlarmHod, 7);
         QCOMPARE(ClockState.AlarmMin, 5);
         QCOMPARE(ClockState.AlarmSec, 0);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 7:05)"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 07:05:00)"));
         QCOMPARE(folder->value("AlarmHod"), "7");
         QCOMPARE(folder->value("AlarmMin"), "5");
 
@@ -134,11 +138,19 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 07:05:00)"));
     }
 
+    void rejectedTimeChangesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("word") << "abc";
+        QTest::newRow("date alone") << "2026-12-15";
+    }
+
     void rejectedTimeChangesNothing()
     {
+        QFETCH(QString, typed);
         start({"AlarmPov=1", "AlarmHod=6"});
         const QByteArray before = [] { QFile f(SettingsPath); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-        PromptAnswer answer{"abc", true, {}};
+        PromptAnswer answer{typed, true, {}};
         QStringList errors;
         ModalAnswerer answerer([&](QWidget *modal) {
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
@@ -149,7 +161,7 @@ private slots:
             }
         });
         window->Cas_Alarmu->trigger();
-        QCOMPARE(errors, QStringList{"'abc' is not a valid date and time."});
+        QCOMPARE(errors, QStringList{"'" + typed + "' is not a valid date and time."});
         QCOMPARE(ClockState.AlarmHod, 6);
         QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 06:00:00)"));
         QFile file(SettingsPath);
@@ -181,13 +193,30 @@ private slots:
         QVERIFY(dialog->isVisible());
     }
 
+    // Only a regular file is a sound: anything else rings as a missing file does.
+    void emptyTextAndMissingSoundRingSilently_data()
+    {
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("missing file") << "missing.wav";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
+    }
+
     void emptyTextAndMissingSoundRingSilently()
     {
-        start({"AlarmPov=1", "AlarmText=", "AlarmPlay=1", "AlarmFile=/nonexistent/ring.wav"});
+        QFETCH(QString, sound);
+        folder = std::make_unique<TestProgramFolder>();
+        const QString path = folder->path() + u'/' + sound;
+        if (sound == "folder")
+            QVERIFY(QDir().mkdir(path));
+        if (sound == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        start({"AlarmPov=1", "AlarmText=", "AlarmPlay=1", "AlarmFile=" + path});
         ModalAnswerer answerer;
         ringNow();
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->lAlarm.text(), QString());
+        QVERIFY(!settings->MP1.isOpen());
         QTest::qWait(50);
         QCOMPARE(answerer.count(), 0);
     }

@@ -68,11 +68,11 @@ private slots:
         QTest::newRow("hour and minute") << "7:05" << QTime(7, 5);
         QTest::newRow("seconds") << "07:05:09" << QTime(7, 5, 9);
         QTest::newRow("milliseconds") << "23:59:59.999" << QTime(23, 59, 59, 999);
+        QTest::newRow("milliseconds after a comma") << "23:59:59,999" << QTime(23, 59, 59, 999);
         QTest::newRow("blanks before numbers") << "  7: 5: 9" << QTime(7, 5, 9);
         QTest::newRow("trailing blanks") << "7:05 " << QTime(7, 5);
         QTest::newRow("midnight") << "0:00" << QTime(0, 0);
         QTest::newRow("date and time") << "2026-12-15 06:30" << QTime(6, 30);
-        QTest::newRow("date alone") << "2026-12-15" << QTime(0, 0);
     }
 
     void parsesTimes()
@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("empty") << "";
         QTest::newRow("trailing word") << "7:05 ráno";
         QTest::newRow("impossible date") << "2026-02-30";
+        QTest::newRow("date alone") << "2026-12-15";
         QTest::newRow("separator without minutes") << "7:";
     }
 
@@ -113,9 +114,11 @@ private slots:
         QCOMPARE(czech.timeSeparator, u':');
         QCOMPARE(czech.dateSeparator, u'.');
         QCOMPARE(czech.dateOrder, QStringLiteral("DMY"));
-        QCOMPARE(czech.decimalSeparator, u',');
         QCOMPARE(StrToDateTime("15.12.2026 7:05:09,5", czech), QTime(7, 5, 9, 5));
-        QCOMPARE(StrToDateTime("15.12", czech), QTime(0, 0));
+        QCOMPARE(StrToDateTime("7:05:09.5", czech), QTime(7, 5, 9, 5));
+        // A Czech date, not a time: refused rather than taken as midnight.
+        for (const QString date : {"7.05", "15.12", "15.12.2026"})
+            QVERIFY_THROWS_EXCEPTION(AppError, StrToDateTime(date, czech));
     }
 
     // Each row: the time the watch was armed at, the times successive checks

@@ -25,16 +25,34 @@ kill "$CLOCK_PID"
 
 # The sound, at the real time: the sound stack does not run on a faked clock.
 start_pulse
+# Starts a clock whose alarm rings in a few seconds with the given sound file,
+# and records the sink until the ring has had some seconds to play.
+ring_soon_and_record() {
+  local sound=$1 recording=$2 seconds=$3 hour minute second
+  read -r hour minute second <<<"$(date -d '+3 sec' '+%H %M %S')"
+  folder=$(new_program_folder AlarmPov=1 "AlarmHod=$hour" "AlarmMin=$minute" "AlarmSec=$second" \
+    AlarmPlay=1 "AlarmFile=$sound")
+  start_recording "$recording"
+  start_clock "$folder"
+  wait_for 100 alarm_dialog || fail "the alarm dialog did not appear"
+  sleep "$seconds"
+  stop_recording
+}
+
 sox -n -r 44100 -c 1 "$E2E_TMP/ring.wav" synth 1.5 sine 660 vol 0.5
-at=$(date -d '+3 sec' '+%H %M %S')
-read -r hour minute second <<<"$at"
-folder=$(new_program_folder AlarmPov=1 "AlarmHod=$hour" "AlarmMin=$minute" "AlarmSec=$second" \
-  AlarmPlay=1 "AlarmFile=$E2E_TMP/ring.wav")
-start_recording "$E2E_TMP/heard.wav"
-start_clock "$folder"
-wait_for 100 alarm_dialog || fail "the alarm dialog did not appear"
-sleep 2
-stop_recording
+ring_soon_and_record "$E2E_TMP/ring.wav" "$E2E_TMP/heard.wav" 2
 loud=$(loudness "$E2E_TMP/heard.wav")
 awk -v a="$loud" 'BEGIN { exit !(a > 0.1) }' || fail "the ring was silent (maximum amplitude $loud)"
 pass "the ring's sound is heard (maximum amplitude $loud)"
+kill "$CLOCK_PID"
+
+# A FIFO named as the sound is no sound file: the ring is silent, and the clock
+# neither opens it (that would block until someone writes to it) nor freezes.
+mkfifo "$E2E_TMP/ring.fifo"
+ring_soon_and_record "$E2E_TMP/ring.fifo" "$E2E_TMP/fifo.wav" 1
+xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
+wait_for 50 '! alarm_dialog' || fail "the clock froze at the ring"
+! timeout 1 sh -c "echo >'$E2E_TMP/ring.fifo'" || fail "the clock opened the FIFO"
+loud=$(loudness "$E2E_TMP/fifo.wav")
+awk -v a="$loud" 'BEGIN { exit !(a == 0) }' || fail "the FIFO's ring was not silent (maximum amplitude $loud)"
+pass "a FIFO as the sound rings silently and the clock goes on"

@@ -36,3 +36,15 @@ start_clock "$folder" "${frozen[@]}"
 sleep 0.5
 expect_eq "restored geometry" "$(outer_geometry "$(clock_window)")" "150 100 344 349"
 pass "next start restores size and position"
+kill "$CLOCK_PID"
+
+# The dialog's length lists write "0.50"; on a Czech desktop (decimal comma)
+# that is still half the radius: the hour hand at 10:08:30 ends near (110,121).
+folder=$(new_program_folder Cifernik=0 BarvaPoz=clBlack BarvaHod=clYellow TloustkaHod=1 DelkaHod=0.50 \
+  Velikost=1 Width=344 Pozice=1 Top=100 Left=150)
+start_clock "$folder" "${frozen[@]}" LC_ALL=cs_CZ.UTF-8
+id=$(clock_window)
+sleep 1
+near "$id" 124 131 "#FFFF00" || fail "the short hour hand is missing"
+! near "$id" 97 112 "#FFFF00" || fail "the hour hand is longer than 0.50 under a Czech locale"
+pass "a stored length of 0.50 paints the short hour hand under a Czech locale"

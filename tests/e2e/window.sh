@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window under a real window manager: the menu's shortcuts snap it to the
 # corners, a translucent window blends with what lies under it, and a bad
-# colour in the settings file is reported while the window still opens.
+# colour in the settings file is reported once and costs only its own key.
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
@@ -41,21 +41,27 @@ done
 pass "a translucent window blends with what is under it ($r,$g,$b)"
 kill "$CLOCK_PID"
 
-# The main window and the settings dialog each report the colour while they
-# are being made; the window opens after the boxes.
-folder=$(new_program_folder BarvaMin=abc)
+# A bad colour costs only its own key: one error box (the settings dialog, made
+# at start-up as well, does not report it again), then the window opens with
+# every other key applied, and its close writes back the alarm that was read.
+folder=$(new_program_folder BarvaSec=clNothing AlarmPov=1 AlarmHod=7 AlarmMin=30)
 start_clock "$folder"
 boxes=0
 while true; do
   wait_for 50 clock_window || fail "no window after $boxes error boxes"
   id=$(clock_window)
-  read -r _ _ width _ < <(outer_geometry "$id")
-  [ "$width" -lt 344 ] || break
+  [ "$(xdotool getwindowname "$id")" = "Tikotron" ] || break
   boxes=$((boxes + 1))
-  [ "$boxes" -le 2 ] || fail "more error boxes than the two readers of the file"
+  [ "$boxes" -le 1 ] || fail "the bad colour was reported more than once"
   xdotool windowactivate --sync "$id" key Return
   wait_for 50 '[ "$(clock_window)" != "$id" ]' || fail "the error box stayed"
 done
-expect_eq "error boxes" "$boxes" "2"
-expect_eq "window after the errors" "$(outer_geometry "$(clock_window)" | cut -d' ' -f3)" "344"
-pass "a bad colour is reported and the window still opens"
+expect_eq "error boxes" "$boxes" "1"
+expect_eq "caption" "$(xdotool getwindowname "$id")" "Tikotron - (Alarm: 07:30:00)"
+expect_eq "window after the error" "$(outer_geometry "$id" | cut -d' ' -f3)" "344"
+wmctrl -i -c "$id"
+wait_for 50 '! kill -0 $CLOCK_PID' || fail "the clock did not close"
+for pair in BarvaSec=clNothing AlarmPov=1 AlarmHod=7 AlarmMin=30; do
+  expect_eq "${pair%=*} after close" "$(ini_value "$folder" "${pair%=*}")" "${pair#*=}"
+done
+pass "a bad colour is reported once and costs only its own key"

@@ -1,7 +1,10 @@
 #include "mainwindow/ClockState.h"
+#include "mainwindow/Forms.h"
 #include "mainwindow/ProgramFiles.h"
 #include "mainwindow/TfCifernik1.h"
 #include "platform/AppError.h"
+#include "platform/ErrorBox.h"
+#include "settings/TfNastaveni.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
@@ -171,35 +174,86 @@ private slots:
         QCOMPARE(ClockState.AlarmText.length(), 255);
     }
 
-    void badColourStopsReadingAndApplying()
-    {
-        start({"AlarmPov=1", "AlarmHod=6"});
-        ClockState.Cifernik = 2;
-        folder->writeSettings({"Cifernik=1", "BarvaHod=255", "BarvaMin=abc", "Velikost=1", "Width=200",
-                               "AlarmPov=0", "Zdrimnout=9"});
-        const TColor minuteBefore = ClockState.BarvaMin;
-        QVERIFY_THROWS_EXCEPTION(AppError, window->Nakresli_Hodiny());
-        QCOMPARE(ClockState.Cifernik, 1);
-        QCOMPARE(ClockState.BarvaHod, 255);
-        QCOMPARE(ClockState.BarvaMin, minuteBefore);
-        QCOMPARE(ClockState.Zdrimnout, 5);
-        QVERIFY(ClockState.AlarmPov);
-        QCOMPARE(window->OuterWidth(), 344);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 06:00:00)"));
-    }
-
-    void badColourAtStartShowsErrorBoxAndWindowStillOpens()
+    // A bad colour costs only its own key: shown once in the error box (the
+    // settings dialog, made at start-up too, reads it again), that key at its
+    // default, every other key read and applied, and the close writes back
+    // what was read.
+    void badColourCostsOnlyItsKey()
     {
         folder = std::make_unique<TestProgramFolder>();
-        folder->writeSettings({"BarvaMin=abc"});
-        window = std::make_unique<TfCifernik1>();
+        folder->writeSettings({"BarvaHod=255", "BarvaSec=clNothing", "BarvaPoz=clWhite", "Pozice=1", "Top=100",
+                               "Left=120", "AlarmPov=1", "AlarmHod=7", "AlarmMin=30", "Zdrimnout=9"});
         ModalAnswerer answerer;
+        window = std::make_unique<TfCifernik1>();
+        fCifernik1 = window.get();
         window->FormCreate();
-        QCOMPARE(answerer.texts(), QStringList{"'abc' is not a valid integer value."});
+        const TfNastaveni dialog;
+        RunHandler([this] { window->Nakresli_Hodiny(); });
+        fCifernik1 = nullptr;
+        QCOMPARE(answerer.texts(), QStringList{"'clNothing' is not a valid integer value."});
         QCOMPARE(answerer.titles(), QStringList{"Tikotron"});
         QCOMPARE(answerer.icons().value(0), QMessageBox::Critical);
+        QCOMPARE(dialog.ColorBox4.Value(), 255);
+        QCOMPARE(dialog.ColorBox5.Value(), 0x00FFFFFF);
+
+        QCOMPARE(ClockState.BarvaHod, 255);
+        QCOMPARE(ClockState.BarvaSec, 255);
+        QCOMPARE(window->Color(), 0x00FFFFFF);
+        QVERIFY(ClockState.AlarmPov);
+        QCOMPARE(ClockState.Zdrimnout, 9);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 07:30:00)"));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->OuterTop(), 100);
+        QCOMPARE(window->OuterLeft(), 120);
+
+        window->close();
+        for (const auto &[key, value] : {std::pair{"AlarmPov", "1"}, {"AlarmHod", "7"}, {"AlarmMin", "30"},
+                                         {"Top", "100"}, {"Left", "120"}})
+            QCOMPARE(folder->value(key), QString::fromLatin1(value));
+        QCOMPARE(folder->value("BarvaSec"), "clNothing");
+    }
+
+    // A stored size larger than the screen's work area (offscreen: 800 x 800)
+    // is never the user's choice: the window stays within it.
+    void sizeStaysWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("wide") << "32767" << "361";
+        QTest::newRow("every size key huge") << "32767" << "32767";
+        QTest::newRow("just too wide") << "801" << "300";
+    }
+
+    void sizeStaysWithinTheScreen()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        start({"Velikost=1", "Width=" + width, "Height=" + height, "FontSize=32767", "VelikostKol=32767"});
+        QCOMPARE(window->screen()->availableGeometry(), QRect(0, 0, 800, 800));
+        QCOMPARE(window->OuterWidth(), 795);
+        QCOMPARE(window->OuterHeight(), 800);
+        QCOMPARE(ClockState.Radius, 318);
+    }
+
+    // Interrupted saves leave "tikotron.ini.XXXXXX"; nothing else goes.
+    void leftoverSavesAreRemoved()
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        folder->writeSettings({"Interval=100"});
+        const QDir dir(folder->path());
+        for (const QString name : {"tikotron.ini.AbCdEf", "tikotron.ini.x1Y2z3", "tikotron.ini.bak",
+                                   "tikotron.ini.AbCdEfG", "other.ini.AbCdEf"}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(dir.mkdir("tikotron.ini.Folder"));
+        RemoveLeftoverSaves();
+        QStringList left = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, (QStringList{"other.ini.AbCdEf", "tikotron.ini", "tikotron.ini.AbCdEfG", "tikotron.ini.Folder",
+                                    "tikotron.ini.bak"}));
+        QCOMPARE(folder->value("Interval"), "100");
     }
 
     void saveSetWritesNineKeys()

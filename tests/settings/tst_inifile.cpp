@@ -75,6 +75,7 @@ class TestIniFile : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -119,6 +120,12 @@ private:
     const QString m_startFolder = QDir::currentPath();
 };
 
+// As the program does at start-up.
+void TestIniFile::initTestCase()
+{
+    TakeDecimalSeparatorFrom(QLocale::system());
+}
+
 void TestIniFile::init()
 {
     m_dir.emplace();
@@ -127,7 +134,6 @@ void TestIniFile::init()
 
 void TestIniFile::cleanup()
 {
-    DecimalSeparator = u'.';
     // A test may have left the folder read-only; removal needs it writable.
     setMode(m_dir->path(), 0700);
     m_dir.reset();
@@ -224,27 +230,26 @@ void TestIniFile::readBool()
     QCOMPARE(fileWith("[NASTAVENI]\r\nOnTop=" + value + "\r\n").ReadBool(Nastaveni, "OnTop", defaultValue), result);
 }
 
+// The process's separator comes from the locale (the suite runs under C and
+// under a Czech locale); either separator reads the same.
 void TestIniFile::readFloat_data()
 {
     QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<double>("result");
 
-    QTest::newRow("point with .") << QByteArray("0.8") << QChar(u'.') << 0.8;
-    QTest::newRow("comma with .") << QByteArray("0,8") << QChar(u'.') << 0.75;
-    QTest::newRow("comma with ,") << QByteArray("0,8") << QChar(u',') << 0.8;
-    QTest::newRow("point with ,") << QByteArray("0.8") << QChar(u',') << 0.75;
-    QTest::newRow("whole") << QByteArray("1") << QChar(u'.') << 1.0;
-    QTest::newRow("empty") << QByteArray("") << QChar(u'.') << 0.75;
+    QTest::newRow("point") << QByteArray("0.8") << 0.8;
+    QTest::newRow("comma") << QByteArray("0,8") << 0.8;
+    QTest::newRow("list entry") << QByteArray("0.50") << 0.5;
+    QTest::newRow("whole") << QByteArray("1") << 1.0;
+    QTest::newRow("empty") << QByteArray("") << 0.75;
+    QTest::newRow("two separators") << QByteArray("0,5.1") << 0.75;
 }
 
 void TestIniFile::readFloat()
 {
     QFETCH(QByteArray, value);
-    QFETCH(QChar, separator);
     QFETCH(double, result);
 
-    DecimalSeparator = separator;
     QCOMPARE(fileWith("[NASTAVENI]\r\nDelkaHod=" + value + "\r\n").ReadFloat(Nastaveni, "DelkaHod", 0.75), result);
 }
 

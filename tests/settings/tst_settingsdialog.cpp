@@ -5,6 +5,7 @@
 #include "mainwindow/TfCifernik1.h"
 #include "settings/DefaultSoundPath.h"
 #include "settings/TfNastaveni.h"
+#include "settings/ValueText.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
@@ -274,7 +275,8 @@ private slots:
         QTest::newRow("hour no number") << "AlarmHod=7h" << "AlarmHod" << "7h";
         QTest::newRow("minute empty") << "AlarmMin=" << "AlarmMin" << "";
         QTest::newRow("length 0.8") << "DelkaHod=0.8" << "DelkaHod" << "0.8";
-        QTest::newRow("length other separator") << "DelkaMin=0,8" << "DelkaMin" << "1";
+        QTest::newRow("length with a comma") << "DelkaMin=0,8" << "DelkaMin" << "0.8";
+        QTest::newRow("length as the list writes it") << "DelkaSec=0.50" << "DelkaSec" << "0.5";
         QTest::newRow("size no integer") << "FontSize=12.5" << "FontSize" << "16";
         QTest::newRow("width hex") << "TloustkaSec=0x3" << "TloustkaSec" << "3";
         QTest::newRow("snooze as stored") << "Zdrimnout=abc" << "Zdrimnout" << "abc";
@@ -291,6 +293,24 @@ private slots:
         dialog->Button1.click();
         QCOMPARE(folder->value(key), written);
         QVERIFY(boxes->texts().isEmpty());
+    }
+
+    // A Czech desktop (decimal comma) shows the lengths that the lists wrote
+    // with "." in its own form, and the main window reads that form back.
+    void czechDesktopKeepsStoredLengths()
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        DecimalSeparator = u',';
+        open({"DelkaHod=0.50", "DelkaMin=0,8", "DelkaSec=1.00"});
+        QCOMPARE(dialog->HR2.currentText(), "0,5");
+        QCOMPARE(dialog->MR2.currentText(), "0,8");
+        QCOMPARE(dialog->SR2.currentText(), "1");
+        QCOMPARE(ClockState.DelkaHod, 0.5);
+        dialog->Button1.click();
+        QCOMPARE(folder->value("DelkaHod"), "0,5");
+        window->Nakresli_Hodiny();
+        QCOMPARE(ClockState.DelkaHod, 0.5);
+        QCOMPARE(ClockState.DelkaMin, 0.8);
     }
 
     void userTextsAreWrittenUnchecked_data()
@@ -344,6 +364,39 @@ private slots:
         QCOMPARE(dialog->tAlarmText.text(), stored);
         QTest::keyClicks(&dialog->tAlarmText, typed);
         QCOMPARE(dialog->tAlarmText.text(), shown);
+    }
+
+    // Typing anywhere in the text works as in any text box.
+    void alarmTextTypingInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("cursorAfter");
+        QTest::newRow("insert") << "Budicek" << 2 << "ab" << "Buabdicek" << 4;
+        QTest::newRow("delete") << "Budicek" << 4 << "\b\b" << "Bucek" << 2;
+        QTest::newRow("shorten a longer stored text")
+            << QString(40, u'x') << 5 << "\b" << QString(39, u'x') << 4;
+        QTest::newRow("then no room") << QString(40, u'x') << 5 << "\bab" << QString(39, u'x') << 4;
+    }
+
+    void alarmTextTypingInTheMiddle()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, cursorAfter);
+        open({"AlarmPov=1", "AlarmText=" + stored});
+        dialog->tAlarmText.setCursorPosition(cursor);
+        QTest::keyClicks(&dialog->tAlarmText, typed);
+        QCOMPARE(dialog->tAlarmText.text(), shown);
+        QCOMPARE(dialog->tAlarmText.cursorPosition(), cursorAfter);
+        if (stored.size() <= 35) {
+            dialog->tAlarmText.undo();
+            QCOMPARE(dialog->tAlarmText.text(), stored);
+        }
     }
 
     void dialStyleRule_data()
@@ -545,22 +598,23 @@ private slots:
         QVERIFY(boxes->texts().isEmpty());
     }
 
-    // The colour error ends the load: earlier steps stand, later ones and the
-    // enabling rules keep what the controls held.
-    void colourErrorStopsLoading()
+    // A bad colour costs only its own key: shown once, the default chosen,
+    // every other control loaded.
+    void colourErrorCostsOnlyItsKey()
     {
         open();
         folder->writeSettings({"Cifernik=2", "BarvaHod=255", "BarvaMin=black", "Velikost=1", "AlarmPov=1",
                                "PruhlednostVal=50"});
         reopen();
+        reopen();
         QCOMPARE(boxes->texts(), QStringList{"'black' is not a valid integer value."});
         QCOMPARE(dialog->CH2.ItemIndex(), 2);
         QCOMPARE(dialog->ColorBox2.Value(), 255);
         QCOMPARE(dialog->ColorBox3.Value(), 0x0000FFFF);
-        QVERIFY(!dialog->CH3.isChecked());
-        QVERIFY(!dialog->CH6.isChecked());
-        QCOMPARE(dialog->sPruhlednost.value(), 200);
-        QVERIFY(!dialog->cFont.isEnabled());
+        QVERIFY(dialog->CH3.isChecked());
+        QVERIFY(dialog->CH6.isChecked());
+        QCOMPARE(dialog->sPruhlednost.value(), 50);
+        QVERIFY(dialog->cFont.isEnabled());
     }
 
     // Only opening loads: what interrupts the open dialog leaves the user's
@@ -579,11 +633,8 @@ private slots:
     {
         QFETCH(QString, interruption);
         QFETCH(bool, kept);
-        // The colour error is shown at every load: a load on activation would show it again.
-        open({"OnTop=0", "BarvaMin=black"});
+        open({"OnTop=0", "Cifernik=1"});
         activateAgain();
-        const qsizetype colourErrors = boxes->texts().count("'black' is not a valid integer value.");
-        QVERIFY(colourErrors > 0);
         dialog->CH1.click();
 
         if (interruption == "window") {
@@ -597,13 +648,16 @@ private slots:
             TypeOver(dialog->cFontSize, "x");
             QCOMPARE(boxes->texts().last(), "'x' is not a valid integer value.");
         } else {
-            reopen();
+            // Closed, the main window active meanwhile, and opened again from it.
+            dialog->hide();
+            window->show();
+            window->activateWindow();
+            QTRY_VERIFY(window->isActiveWindow());
+            dialog->show();
         }
         activateAgain();
 
         QCOMPARE(dialog->CH1.isChecked(), kept);
-        if (kept)
-            QCOMPARE(boxes->texts().count("'black' is not a valid integer value."), colourErrors);
     }
 
     void storedSoundOpensWhenAlarmAndSoundAreOn_data()

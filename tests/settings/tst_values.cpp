@@ -64,6 +64,8 @@ class TestValues : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void separatorFollowsLocale();
     void integerRules_data();
     void integerRules();
     void strToIntError();
@@ -84,6 +86,19 @@ private slots:
     void defaultSoundPathFor();
     void defaultSoundPath();
 };
+
+// As the program does at start-up.
+void TestValues::initTestCase()
+{
+    TakeDecimalSeparatorFrom(QLocale::system());
+}
+
+void TestValues::separatorFollowsLocale()
+{
+    const bool czech = qgetenv("LC_ALL").startsWith("cs_CZ");
+    QCOMPARE(DecimalSeparator, czech ? QChar(u',') : QChar(u'.'));
+    QCOMPARE(FloatToStr(0.75), czech ? QStringLiteral("0,75") : QStringLiteral("0.75"));
+}
 
 void TestValues::integerRules_data()
 {
@@ -148,43 +163,45 @@ void TestValues::strToIntError()
     }
 }
 
+// Read the same whatever separator the process took from the locale: the suite
+// runs under C and under a Czech locale.
 void TestValues::decimalRules_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<double>("value");
 
-    QTest::newRow("point with .") << "0.8" << QChar(u'.') << true << 0.8;
-    QTest::newRow("comma with .") << "0,8" << QChar(u'.') << false << 0.0;
-    QTest::newRow("comma with ,") << "0,8" << QChar(u',') << true << 0.8;
-    QTest::newRow("point with ,") << "0.8" << QChar(u',') << false << 0.0;
-    QTest::newRow("whole") << "1" << QChar(u'.') << true << 1.0;
-    QTest::newRow("spaces both ends") << "  0.75  " << QChar(u'.') << true << 0.75;
-    QTest::newRow("minus, no whole part") << "-.5" << QChar(u'.') << true << -0.5;
-    QTest::newRow("plus") << "+2" << QChar(u'.') << true << 2.0;
-    QTest::newRow("no fraction digits") << "3." << QChar(u'.') << true << 3.0;
-    QTest::newRow("separator alone") << "." << QChar(u'.') << true << 0.0;
-    QTest::newRow("exponent") << "1E3" << QChar(u'.') << true << 1000.0;
-    QTest::newRow("signed exponent") << "2.5e-2" << QChar(u'.') << true << 0.025;
+    QTest::newRow("point") << "0.8" << true << 0.8;
+    QTest::newRow("comma") << "0,8" << true << 0.8;
+    QTest::newRow("list entry") << "0.50" << true << 0.5;
+    QTest::newRow("whole") << "1" << true << 1.0;
+    QTest::newRow("spaces both ends") << "  0.75  " << true << 0.75;
+    QTest::newRow("minus, no whole part") << "-.5" << true << -0.5;
+    QTest::newRow("minus, comma, no whole part") << "-,5" << true << -0.5;
+    QTest::newRow("plus") << "+2" << true << 2.0;
+    QTest::newRow("no fraction digits") << "3." << true << 3.0;
+    QTest::newRow("separator alone") << "." << true << 0.0;
+    QTest::newRow("exponent") << "1E3" << true << 1000.0;
+    QTest::newRow("signed exponent") << "2.5e-2" << true << 0.025;
+    QTest::newRow("comma and exponent") << "2,5e-2" << true << 0.025;
 
-    QTest::newRow("empty") << "" << QChar(u'.') << false << 0.0;
-    QTest::newRow("sign alone") << "-" << QChar(u'.') << false << 0.0;
-    QTest::newRow("two separators") << "1.2.3" << QChar(u'.') << false << 0.0;
-    QTest::newRow("exponent without digits") << "1e" << QChar(u'.') << false << 0.0;
-    QTest::newRow("trailing text") << "0.5x" << QChar(u'.') << false << 0.0;
-    QTest::newRow("hex") << "0x10" << QChar(u'.') << false << 0.0;
-    QTest::newRow("out of range") << "1e999" << QChar(u'.') << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("sign alone") << "-" << false << 0.0;
+    QTest::newRow("two separators") << "1.2.3" << false << 0.0;
+    QTest::newRow("point and comma") << "1.2,3" << false << 0.0;
+    QTest::newRow("comma and point") << "1,2.3" << false << 0.0;
+    QTest::newRow("exponent without digits") << "1e" << false << 0.0;
+    QTest::newRow("trailing text") << "0.5x" << false << 0.0;
+    QTest::newRow("hex") << "0x10" << false << 0.0;
+    QTest::newRow("out of range") << "1e999" << false << 0.0;
 }
 
 void TestValues::decimalRules()
 {
     QFETCH(QString, text);
-    QFETCH(QChar, separator);
     QFETCH(bool, valid);
     QFETCH(double, value);
 
-    const SeparatorScope scope(separator);
     double result = -99;
     QCOMPARE(TryStrToFloat(text, result), valid);
     QCOMPARE(result, valid ? value : -99);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "settings/Colors.h"
+
+#include <QString>
+
+// The colour stored under the key in section NASTAVENI, as both settings
+// readers take it. A text that is no colour yields the default, so one bad
+// value costs only its own key; its error is shown the first time the file is
+// seen holding it, not at every read.
+TColor ReadColorSetting(const QString &key, TColor defaultColor);
