@@ -183,6 +183,8 @@ void TestSaveFaults::refusedWrite()
 
 // A writer killed at a random moment of a long series of writes, over and over:
 // each time the file is exactly the state after some step, never a part of one.
+// Each kill comes after the writer's first completed write, so every round
+// kills a writer at work; TIKOTRON_SEED repeats the delays of a run.
 void TestSaveFaults::killedWhileWriting()
 {
     const QString path = m_dir->filePath("tikotron.ini");
@@ -190,23 +192,26 @@ void TestSaveFaults::killedWhileWriting()
     int last = Keys - 1;
     QCOMPARE(contents(path), seriesFile(last));
 
+    const quint32 seed = qEnvironmentVariableIsSet("TIKOTRON_SEED") ? qEnvironmentVariableIntValue("TIKOTRON_SEED")
+                                                                      : QRandomGenerator::global()->generate();
+    qInfo("random delays from seed %u (TIKOTRON_SEED=%u repeats them)", seed, seed);
+    QRandomGenerator delays(seed);
     for (int round = 0; round < 150; ++round) {
         QProcess writer;
         writer.start(QStringLiteral(INIFILE_WRITER), {path, QString::number(last + 1), "1000000"});
         QVERIFY(writer.waitForStarted());
-        QThread::msleep(QRandomGenerator::global()->bounded(40));
+        QTRY_VERIFY_WITH_TIMEOUT(lastStepIn(contents(path)) > last, 30000);
+        QThread::msleep(delays.bounded(40));
         writer.kill();
         QVERIFY(writer.waitForFinished());
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
 
         const QByteArray bytes = contents(path);
         const int step = lastStepIn(bytes);
-        QVERIFY2(step >= last, qPrintable(QStringLiteral("round %1: step %2 after %3").arg(round).arg(step).arg(last)));
+        QVERIFY2(step > last, qPrintable(QStringLiteral("round %1: step %2 after %3").arg(round).arg(step).arg(last)));
         QVERIFY2(bytes == seriesFile(step), qPrintable(QStringLiteral("round %1: not the file of step %2").arg(round).arg(step)));
         last = step;
     }
-    // Some rounds must have got as far as writing, or nothing was shown.
-    QVERIFY(last > Keys - 1);
     qInfo("%d steps written; %lld files of killed writes left beside the settings file", last + 1 - Keys,
           qlonglong(entriesOf(m_dir->path()).size() - 1));
 }
