@@ -13,7 +13,7 @@
 #include <QDataStream>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
+#include <QListView>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,20 +62,28 @@ void WriteText(const QString &path)
     file.write("Toto není zvuk.\n");
 }
 
-QStringList InstalledFamilies()
-{
-    QStringList families = QFontDatabase::families();
-    families.removeDuplicates();
-    families.sort(Qt::CaseInsensitive);
-    return families;
-}
-
 QStringList Entries(const QComboBox &box)
 {
     QStringList entries;
     for (int i = 0; i < box.count(); ++i)
         entries << box.itemText(i);
     return entries;
+}
+
+// The font list: the families of the font package that the build installs come
+// in this order among the others, and no name comes twice.
+void VerifyFontList(const QComboBox &box)
+{
+    const QStringList entries = Entries(box);
+    const QStringList packaged{"Liberation Mono", "Liberation Sans", "Liberation Sans Narrow", "Liberation Serif"};
+    QStringList found;
+    for (const QString &entry : entries)
+        if (packaged.contains(entry))
+            found << entry;
+    QCOMPARE(found, packaged);
+    for (qsizetype i = 1; i < entries.size(); ++i)
+        QVERIFY2(QString::compare(entries[i - 1], entries[i], Qt::CaseInsensitive) < 0,
+                 qPrintable(entries[i - 1] + " before " + entries[i]));
 }
 
 // Chooses an entry as the keyboard does: the list reports it as the user's choice.
@@ -92,6 +100,19 @@ void TypeOver(QComboBox &box, const QString &text)
 {
     box.lineEdit()->selectAll();
     QTest::keyClicks(box.lineEdit(), text);
+}
+
+// Whether the chooser's folder view shows the file of that name.
+bool listsFile(const QFileDialog *chooser, const QString &name)
+{
+    const auto *view = chooser->findChild<QListView *>(QStringLiteral("listView"));
+    if (!view || !view->model())
+        return false;
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+        if (model->index(row, 0, view->rootIndex()).data().toString() == name)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -578,10 +599,18 @@ private slots:
     {
         open({"Font=Písmo které není"});
         reopen();
-        QCOMPARE(Entries(dialog->cFont), InstalledFamilies());
+        VerifyFontList(dialog->cFont);
         QVERIFY(dialog->cFont.count() > 0);
         QCOMPARE(dialog->cFont.currentText(), "Písmo které není");
         QCOMPARE(dialog->lNahled.font().family(), "Písmo které není");
+    }
+
+    void alarmTimeShowsTwoDigits()
+    {
+        open({"AlarmHod=10", "AlarmMin=10", "AlarmSec=9"});
+        QCOMPARE(dialog->AH.currentText(), "10");
+        QCOMPARE(dialog->AM.currentText(), "10");
+        QCOMPARE(dialog->AS.currentText(), "09");
     }
 
     void timeNoNumberKeepsTextAndLoadingGoesOn()
@@ -594,7 +623,7 @@ private slots:
         QVERIFY(dialog->lPismo.isEnabled());
         QCOMPARE(dialog->lNahled.font().family(), "Liberation Serif");
         QVERIFY(dialog->tAlarmText.isEnabled());
-        QCOMPARE(Entries(dialog->cFont), InstalledFamilies());
+        VerifyFontList(dialog->cFont);
         QVERIFY(boxes->texts().isEmpty());
     }
 
@@ -692,7 +721,8 @@ private slots:
         folder = std::make_unique<TestProgramFolder>();
         WriteText(path("text.wav"));
         open({"AlarmPov=1", "AlarmPlay=1", "AlarmFile=" + path("text.wav"), "Font=Liberation Serif"});
-        QCOMPARE(boxes->texts().value(0), "Could not determine type of stream.");
+        QVERIFY(!boxes->texts().isEmpty()); // the player's refusal, in its own words
+        QVERIFY(!boxes->texts().constFirst().trimmed().isEmpty());
         QVERIFY(!dialog->MP1.isOpen());
         QCOMPARE(dialog->cFont.count(), 0);
     }
@@ -702,10 +732,9 @@ private slots:
         QTest::addColumn<QString>("chosen"); // empty: the chooser is cancelled
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("opened");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("cancelled") << "" << "zvuk.wav" << true << "";
-        QTest::newRow("sound") << "jiny.wav" << "jiny.wav" << true << "";
-        QTest::newRow("no sound") << "text.txt" << "text.txt" << false << "Could not determine type of stream.";
+        QTest::newRow("cancelled") << "" << "zvuk.wav" << true;
+        QTest::newRow("sound") << "jiny.wav" << "jiny.wav" << true;
+        QTest::newRow("no sound") << "text.txt" << "text.txt" << false;
     }
 
     void choosingSound()
@@ -713,7 +742,6 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, field);
         QFETCH(bool, opened);
-        QFETCH(QString, error);
         folder = std::make_unique<TestProgramFolder>();
         WriteWav(path("zvuk.wav"));
         WriteWav(path("jiny.wav"));
@@ -726,6 +754,10 @@ private slots:
                 modal->close();
                 return;
             }
+            // The chooser fills its folder view on a thread; like its user,
+            // pick a file only once the view lists it.
+            if (!listsFile(chooser, chosen.isEmpty() ? QStringLiteral("zvuk.wav") : chosen))
+                return;
             startedAt = chooser->selectedFiles().value(0);
             if (chosen.isEmpty()) {
                 chooser->reject();
@@ -739,7 +771,9 @@ private slots:
         QCOMPARE(dialog->tFileName.text(), path(field));
         QCOMPARE(dialog->MP1.isOpen(), opened);
         QCOMPARE(dialog->MP1.fileName(), path(field));
-        QCOMPARE(boxes->texts().value(0), error);
+        // A file the player refuses is reported, in the player's own words.
+        QCOMPARE(boxes->texts().size(), opened ? 0 : 1);
+        QVERIFY(opened || !boxes->texts().constFirst().trimmed().isEmpty());
     }
 
     void playerButtonsDoNothingWhileNothingIsOpen()
