@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 // The main window: the clock face, its timers and its commands. It keeps no
 // settings of its own: they live in ClockState and the settings file.
 class TfCifernik1 : public QWidget
@@ -64,6 +66,8 @@ public:
     void Do_Alarm();
     // Starts the alarm check from the time now: an alarm time up to now has passed.
     void ArmAlarm();
+    // Where ArmAlarm reads the time now; tests give it a clock of their own.
+    std::function<QTime()> ArmingTime = &QTime::currentTime;
     void SetTrayHint(const QString &hint);
 
     // Outer bounds: the window with its frame.

@@ -14,7 +14,7 @@
 
 void TfCifernik1::ArmAlarm()
 {
-    m_alarmWatch.Arm(QTime::currentTime());
+    m_alarmWatch.Arm(ArmingTime());
     Alarm.start();
 }
 

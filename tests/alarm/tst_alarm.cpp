@@ -8,6 +8,7 @@
 #include "../support/ProgramFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QTest>
 #include <memory>
@@ -235,15 +236,37 @@ private slots:
         QCOMPARE(answerer.count(), 2);
     }
 
+    void ringPlaysTheSoundOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("play");
+        QTest::newRow("sound on") << true;
+        QTest::newRow("sound off") << false;
+    }
+
+    void ringPlaysTheSoundOnlyWhenAsked()
+    {
+        QFETCH(bool, play);
+        const QString sound = QStringLiteral("/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga");
+        QVERIFY(QFileInfo::exists(sound));
+        start({"AlarmPov=1", "AlarmFile=/nonexistent/ring.wav"});
+        QVERIFY(!settings->MP1.isOpen());
+        ClockState.AlarmPlay = play;
+        ClockState.AlarmFile = sound;
+        ringNow();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(settings->MP1.isOpen(), play);
+        QCOMPARE(settings->MP1.fileName() == sound, play);
+    }
+
     void ringWhileInTrayLeavesTheHint()
     {
         start({"AlarmPov=1"});
-        window->SetTrayHint("Tikotron - (Alarm: 20:00:00)");
+        window->SetTrayHint("Tikotron - (Alarm: 06:30:00)"); // not the caption, which a ring would put there
         window->hide();
         ringNow();
         QVERIFY(dialog->isVisible());
         QVERIFY(!window->isVisible());
-        QCOMPARE(window->TrayIcon1.toolTip(), QStringLiteral("Tikotron - (Alarm: 20:00:00)"));
+        QCOMPARE(window->TrayIcon1.toolTip(), QStringLiteral("Tikotron - (Alarm: 06:30:00)"));
     }
 
     void switchOffAnswer_data()
@@ -259,6 +282,7 @@ private slots:
         QFETCH(int, key);
         start({"AlarmPov=1"});
         ringNow();
+        window->SetTrayHint("Tikotron - (Alarm: 06:30:00)"); // the answer must set it
         if (key)
             QTest::keyClick(dialog.get(), Qt::Key(key));
         else
@@ -287,16 +311,16 @@ private slots:
     void repeatWaitsForTheNextDay()
     {
         start({"AlarmPov=1"});
-        // A ring at the time it really is: the alarm second comes, then is seen.
-        const QTime alarm = QTime::currentTime().addSecs(1);
-        ClockState.AlarmHod = uint16_t(alarm.hour());
-        ClockState.AlarmMin = uint16_t(alarm.minute());
-        ClockState.AlarmSec = uint16_t(alarm.second());
+        QTime now(7, 59, 59);
+        window->ArmingTime = [&now] { return now; };
+        ClockState.AlarmHod = 8;
+        ClockState.AlarmMin = 0;
+        ClockState.AlarmSec = 0;
         window->ArmAlarm();
-        QTRY_VERIFY(QTime::currentTime().second() == alarm.second());
-        ClockState.TimeHour = ClockState.AlarmHod;
-        ClockState.TimeMin = ClockState.AlarmMin;
-        ClockState.TimeSec = ClockState.AlarmSec;
+        now = QTime(8, 0, 0); // the alarm second comes, then is painted and seen
+        ClockState.TimeHour = 8;
+        ClockState.TimeMin = 0;
+        ClockState.TimeSec = 0;
         window->Do_Alarm();
         QVERIFY(dialog->isVisible());
         const QString caption = window->windowTitle();
@@ -305,6 +329,10 @@ private slots:
         QCOMPARE(window->windowTitle(), caption);
         dialog->hide();
         window->Do_Alarm(); // the same second seen again: no ring at once
+        QVERIFY(!dialog->isVisible());
+        now = QTime(8, 0, 1);
+        ClockState.TimeSec = 1;
+        window->Do_Alarm(); // nor in the seconds after it
         QVERIFY(!dialog->isVisible());
     }
 
