@@ -9,12 +9,32 @@ e2e_begin
 
 alarm_dialog() { clock_dialog Alarm; }
 
-folder=$(new_program_folder Interval=1000 AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 "AlarmText=Vstávej")
-start_clock "$folder" LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 06:59:50" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  FAKETIME_SPEED=5
+# The clock arms its alarm while it starts, so an alarm time already passed when
+# the window shows proves nothing. Each try gives the start `lead` real seconds
+# before the alarm (the function named first starts the clock so) and, when the
+# start took longer, tries again with a longer lead.
+start_clock_ahead() {
+  local t0
+  for lead in 4 12 40; do
+    t0=$(date +%s%N)
+    "$1" "$lead"
+    (($(date +%s%N) - t0 < lead * 1000000000)) && return 0
+    kill "$CLOCK_PID"
+    wait "$CLOCK_PID" 2>/dev/null || true
+  done
+  fail "the clock took more than 40 s to start"
+}
+
+# The clock's time runs five times as fast, from 5 x lead seconds before 07:00:00.
+start_fast_clock() {
+  local from
+  from=$(date -d "@$(($(date -d '2026-12-15 07:00:00' +%s) - 5 * $1))" '+%Y-%m-%d %H:%M:%S')
+  start_clock "$(new_program_folder Interval=1000 AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 "AlarmText=Vstávej")" \
+    LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$from x5" FAKETIME_DONT_FAKE_MONOTONIC=1
+}
+start_clock_ahead start_fast_clock
 expect_eq "caption" "$(xdotool getwindowname "$(clock_window)")" "Tikotron - (Alarm: 07:00:00)"
-# Ten clock seconds are two real seconds.
-wait_for 100 alarm_dialog || fail "the alarm dialog did not appear"
+wait_for $((lead * 10 + 300)) alarm_dialog || fail "the alarm dialog did not appear"
 pass "the alarm rings at five times the speed with one painting a second"
 
 xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
@@ -25,34 +45,39 @@ kill "$CLOCK_PID"
 
 # The sound, at the real time: the sound stack does not run on a faked clock.
 start_pulse
-# Starts a clock whose alarm rings in a few seconds with the given sound file,
-# and records the sink until the ring has had some seconds to play.
+# For start_clock_ahead: the alarm at the real time, lead seconds from now, with RING_SOUND.
+start_ringing_clock() {
+  local hour minute second
+  read -r hour minute second <<<"$(date -d "@$(($(date +%s) + $1 + 1))" '+%H %M %S')"
+  start_clock "$(new_program_folder AlarmPov=1 "AlarmHod=$hour" "AlarmMin=$minute" "AlarmSec=$second" \
+    AlarmPlay=1 "AlarmFile=$RING_SOUND")"
+}
+# Starts a clock whose alarm rings soon with the given sound file, recording the
+# sink from before the start, and waits for the ring.
 ring_soon_and_record() {
-  local sound=$1 recording=$2 seconds=$3 hour minute second
-  read -r hour minute second <<<"$(date -d '+3 sec' '+%H %M %S')"
-  folder=$(new_program_folder AlarmPov=1 "AlarmHod=$hour" "AlarmMin=$minute" "AlarmSec=$second" \
-    AlarmPlay=1 "AlarmFile=$sound")
-  start_recording "$recording"
-  start_clock "$folder"
-  wait_for 100 alarm_dialog || fail "the alarm dialog did not appear"
-  sleep "$seconds"
-  stop_recording
+  RING_SOUND=$1
+  start_recording "$2"
+  start_clock_ahead start_ringing_clock
+  wait_for $((lead * 10 + 300)) alarm_dialog || fail "the alarm dialog did not appear"
 }
 
 sox -n -r 44100 -c 1 "$E2E_TMP/ring.wav" synth 1.5 sine 660 vol 0.5
-ring_soon_and_record "$E2E_TMP/ring.wav" "$E2E_TMP/heard.wav" 2
-loud=$(loudness "$E2E_TMP/heard.wav")
-awk -v a="$loud" 'BEGIN { exit !(a > 0.1) }' || fail "the ring was silent (maximum amplitude $loud)"
-pass "the ring's sound is heard (maximum amplitude $loud)"
+ring_soon_and_record "$E2E_TMP/ring.wav" "$E2E_TMP/heard.raw"
+heard() { awk -v a="$(loudness "$E2E_TMP/heard.raw")" 'BEGIN { exit !(a > 0.1) }'; }
+wait_for 100 heard || fail "the ring was silent (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
+pass "the ring's sound is heard (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
+stop_recording
 kill "$CLOCK_PID"
 
 # A FIFO named as the sound is no sound file: the ring is silent, and the clock
 # neither opens it (that would block until someone writes to it) nor freezes.
 mkfifo "$E2E_TMP/ring.fifo"
-ring_soon_and_record "$E2E_TMP/ring.fifo" "$E2E_TMP/fifo.wav" 1
+ring_soon_and_record "$E2E_TMP/ring.fifo" "$E2E_TMP/fifo.raw"
+sleep 1 # silence has no moment to poll for: a second in which a sound would be heard
+stop_recording
 xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
 wait_for 50 '! alarm_dialog' || fail "the clock froze at the ring"
 ! timeout 1 sh -c "echo >'$E2E_TMP/ring.fifo'" || fail "the clock opened the FIFO"
-loud=$(loudness "$E2E_TMP/fifo.wav")
+loud=$(loudness "$E2E_TMP/fifo.raw")
 awk -v a="$loud" 'BEGIN { exit !(a == 0) }' || fail "the FIFO's ring was not silent (maximum amplitude $loud)"
 pass "a FIFO as the sound rings silently and the clock goes on"

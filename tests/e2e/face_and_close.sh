@@ -11,7 +11,8 @@ folder=$(new_program_folder Cifernik=0 BarvaCif=clWhite BarvaPoz=clBlack BarvaHo
 frozen=(LD_PRELOAD="$FAKETIME_LIB" FAKETIME="2026-12-15 10:08:30" FAKETIME_DONT_FAKE_MONOTONIC=1)
 start_clock "$folder" "${frozen[@]}"
 id=$(clock_window)
-sleep 1
+# Until openbox has placed the window and the clock has painted its first frame.
+wait_for 100 '[ "$(outer_geometry "$id")" = "150 100 344 349" ] && [ "$(pixel "$id" 304 160)" = "#FFFFFF" ]' || true
 
 expect_eq "outer geometry" "$(outer_geometry "$id")" "150 100 344 349"
 for mark in 304,160 285,228 235,278 98,278 48,228 30,160 48,91 98,41 166,23 235,41 285,91; do
@@ -33,7 +34,7 @@ done
 pass "close stores the nine keys"
 
 start_clock "$folder" "${frozen[@]}"
-sleep 0.5
+wait_for 100 '[ "$(outer_geometry "$(clock_window)")" = "150 100 344 349" ]' || true
 expect_eq "restored geometry" "$(outer_geometry "$(clock_window)")" "150 100 344 349"
 pass "next start restores size and position"
 kill "$CLOCK_PID"

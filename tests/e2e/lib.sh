@@ -75,9 +75,10 @@ start_pulse() {
   wait_for 100 'pactl info' || fail "PulseAudio did not start"
 }
 
-# Records what the null sink plays into a WAV file until the script ends.
+# Records what the null sink plays into a raw file (16-bit, 44.1 kHz, mono) until
+# the script ends; the file can be measured while it grows.
 start_recording() {
-  parec -d nullsink.monitor --latency-msec=20 --file-format=wav "$1" &
+  parec -d nullsink.monitor --latency-msec=20 --format=s16le --rate=44100 --channels=1 "$1" &
   E2E_PIDS+=($!)
   RECORDER_PID=$!
   wait_for 100 '[ -n "$(pactl list short source-outputs)" ]' || fail "the recorder did not start"
@@ -88,9 +89,9 @@ stop_recording() {
   wait "$RECORDER_PID" 2>/dev/null || true
 }
 
-# The maximum amplitude of a WAV file: 0 for silence.
+# The maximum amplitude of a recording so far: 0 for silence.
 loudness() {
-  sox "$1" -n stat 2>&1 | awk '/^Maximum amplitude/ { print $3 }'
+  sox -t raw -e signed -b 16 -r 44100 -c 1 "$1" -n stat 2>&1 | awk '/^Maximum amplitude/ { print $3 }'
 }
 
 # Repeats a shell condition every 0.1 s, at most n times.

@@ -32,16 +32,16 @@ else
 fi
 start_clock "$installed" 
 xdotool key --window "$(clock_window)" F12
-sleep 0.3
+wait_for 100 '[ "$(outer_geometry "$(clock_window)" | cut -d" " -f1)" = 680 ]' || fail "F12 did not snap the window"
 close_clock
 config="$XDG_CONFIG_HOME/tikotron/tikotron.ini"
 [ -f "$config" ] || fail "no settings in the configuration folder"
-expect_eq "stored left" "$(tr -d '\r' <"$config" | sed -n 's/^Left=//p')" "$((1024 - 344))"
+expect_eq "stored left" "$(tr -d '\r' <"$config" | sed -n 's/^Left=//p')" 680
 pass "installed: settings in the user's configuration folder"
 
 sed -i 's/^\[NASTAVENI\]\r$/&\nPozice=1\r/' "$config"
 start_clock "$installed"
-sleep 0.3
+wait_for 100 '[ "$(outer_geometry "$(clock_window)" | cut -d" " -f1)" = 680 ]' || true
 read -r left _ < <(outer_geometry "$(clock_window)")
-expect_eq "restored left" "$left" "$((1024 - 344))"
+expect_eq "restored left" "$left" 680
 pass "installed: the next start reads them back"

@@ -27,17 +27,20 @@ rgb_at() {
 }
 xcompmgr >"$E2E_TMP/xcompmgr.log" 2>&1 &
 E2E_PIDS+=($!)
-sleep 0.5
+# xcompmgr names its selection window once it has taken the screen.
+wait_for 100 'xwininfo -root -tree | grep -q "\"xcompmgr\""' || fail "xcompmgr did not start"
 read -r under _ < <(rgb_at 120 400)
 folder=$(new_program_folder BarvaPoz=clWhite Pruhlednost=1 PruhlednostVal=128 Pozice=1 Left=100 Top=100)
 start_clock "$folder"
-sleep 0.5
-read -r r g b < <(rgb_at 120 400)
 expected=$(((128 * 255 + 127 * under) / 255))
-for channel in "$r" "$g" "$b"; do
-  [ "$channel" -gt $((expected - 12)) ] && [ "$channel" -lt $((expected + 12)) ] \
-    || fail "the window did not blend: ($r,$g,$b) over $under, expected $expected"
-done
+blended() {
+  read -r r g b < <(rgb_at 120 400)
+  for channel in "$r" "$g" "$b"; do
+    [ "$channel" -gt $((expected - 12)) ] && [ "$channel" -lt $((expected + 12)) ] || return 1
+  done
+}
+# Polls until the clock's first frame has been composited over the desktop.
+wait_for 100 blended || { blended || true; fail "the window did not blend: ($r,$g,$b) over $under, expected $expected"; }
 pass "a translucent window blends with what is under it ($r,$g,$b)"
 kill "$CLOCK_PID"
 

@@ -66,9 +66,16 @@ activate clock_window
 xdotool key --clearmodifiers ctrl+a
 wait_for 300 "dialog 'Čas buzení'" || fail "the time prompt did not appear"
 activate dialog 'Čas buzení'
-xdotool key --clearmodifiers ctrl+a type --delay 50 "$(date -d '+8 sec' '+%H:%M:%S')"
+# Under memcheck typing and taking the time can last seconds: the alarm time is
+# reckoned only now, and checked to lie ahead still once the caption shows it.
+ring_at=$(($(date +%s) + 30))
+ring_text=$(date -d "@$ring_at" '+%H:%M:%S')
+xdotool key --clearmodifiers ctrl+a type --delay 50 "$ring_text"
 xdotool key --clearmodifiers Return
-wait_for 300 "dialog Alarm" || fail "the alarm did not ring"
+wait_for 300 '[ "$(xdotool getwindowname "$(clock_window)")" = "Tikotron - (Alarm: $ring_text)" ]' ||
+  fail "the alarm time was not taken"
+[ "$(date +%s)" -lt "$ring_at" ] || fail "memcheck took more than 30 s to take the alarm time"
+wait_for 900 "dialog Alarm" || fail "the alarm did not ring"
 sleep 1
 activate dialog Alarm
 xdotool key --clearmodifiers Escape
