@@ -117,9 +117,8 @@ void TfCifernik1::contextMenuEvent(QContextMenuEvent *event)
 void TfCifernik1::snapTo(Snap snap)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect work = screen->availableGeometry();
     const QPoint position = SnapPosition(snap, QSize(OuterWidth(), OuterHeight()), screen->geometry(),
-                                         work.y() + work.height());
+                                         screen->availableGeometry());
     SetOuterLeft(position.x());
     SetOuterTop(position.y());
 }

@@ -125,16 +125,26 @@ private slots:
     void otherAddressesAreRefusedWithAWarning_data()
     {
         QTest::addColumn<QString>("home");
-        QTest::newRow("local file") << "file:///etc/passwd";
-        QTest::newRow("script") << "javascript:alert(1)";
-        QTest::newRow("command line") << "--new-window https://example.org";
-        QTest::newRow("markup") << "<b>bold</b>";
-        QTest::newRow("empty") << "";
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("local file") << "file:///etc/passwd"
+                                    << "Adresa „file:///etc/passwd“ nevede na webovou stránku. "
+                                       "Otevírám jen adresy začínající http:// nebo https://.";
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << "Adresa „javascript:alert(1)“ nevede na webovou stránku. "
+                                   "Otevírám jen adresy začínající http:// nebo https://.";
+        QTest::newRow("command line") << "--new-window https://example.org"
+                                      << "„--new-window https://example.org“ není platná webová adresa. "
+                                         "Adresa musí začínat http:// nebo https:// a obsahovat jméno serveru.";
+        QTest::newRow("markup") << "<b>bold</b>"
+                                << "„<b>bold</b>“ není platná webová adresa. "
+                                   "Adresa musí začínat http:// nebo https:// a obsahovat jméno serveru.";
+        QTest::newRow("empty") << "" << "Adresa domovské stránky je prázdná.";
     }
 
     void otherAddressesAreRefusedWithAWarning()
     {
         QFETCH(QString, home);
+        QFETCH(QString, warning);
         TestProgramFolder folder;
         SettingsFile->WriteString(QStringLiteral("WEB"), QStringLiteral("Home"), home);
         UrlRecorder browser;
@@ -145,7 +155,7 @@ private slots:
         });
         OpenHomePage(nullptr, folder.path());
         QCOMPARE(browser.opened, QList<QUrl>{});
-        QCOMPARE(answerer.texts(), QStringList{CheckWebAddress(home).refusal});
+        QCOMPARE(answerer.texts(), QStringList{warning});
         QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Web")});
         QCOMPARE(answerer.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
         QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});

@@ -144,7 +144,13 @@ private slots:
         // The "12" cell starts 4 right of and 2 below the top-left corner of its box.
         const QPoint cell(166 - b + 4, 23 - b + 2);
         QCOMPARE(f.at(cell.x(), cell.y()), Rgb(White));
-        QVERIFY(f.image.copy(QRect(cell, QSize(20, 14))).pixelColor(10, 8) != Rgb(Black));
+        // The "12" itself is written in the window colour over the cell.
+        const QImage numeral = f.image.copy(QRect(cell, QSize(20, 14)));
+        int written = 0;
+        for (int y = 0; y < numeral.height(); ++y)
+            for (int x = 0; x < numeral.width(); ++x)
+                written += numeral.pixelColor(x, y) == Rgb(Blue);
+        QVERIFY(written > 10);
     }
 
     // The canvas keeps its pen from frame to frame: a wide second hand widens

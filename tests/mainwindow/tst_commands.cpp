@@ -112,17 +112,16 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, corner);
         start();
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const QSize full = screen->geometry().size();
-        const int workBottom = screen->availableGeometry().bottom() + 1;
-        const int w = window->OuterWidth();
-        const int h = window->OuterHeight();
+        // The offscreen screen is 800 x 800, its work area the whole of it; the
+        // window 344 x 349. A work area smaller than the screen: tst_placement.
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+        QCOMPARE(QSize(window->OuterWidth(), window->OuterHeight()), QSize(344, 349));
         const QMap<QString, QPoint> expected{
             {"top left", {0, 0}},
-            {"bottom left", {0, workBottom - h}},
-            {"top right", {full.width() - w, 0}},
-            {"bottom right", {full.width() - w, workBottom - h}},
-            {"centre", {full.width() / 2 - w / 2, full.height() / 2 - h / 2}},
+            {"bottom left", {0, 451}},
+            {"top right", {456, 0}},
+            {"bottom right", {456, 451}},
+            {"centre", {228, 226}},
         };
         QTest::keySequence(window.get(), QKeySequence(key));
         QCOMPARE(QPoint(window->OuterLeft(), window->OuterTop()), expected[corner]);
@@ -177,10 +176,18 @@ private slots:
     {
         start();
         window->hide();
+        window->TrayIcon1.show(); // as in the tray, which this platform lacks
         window->Show_Menu(QSystemTrayIcon::Trigger);
         QVERIFY(!window->isVisible());
+        QVERIFY(!window->PopupMenu2.isVisible());
+        window->Show_Menu(QSystemTrayIcon::Context);
+        QVERIFY(window->PopupMenu2.isVisible());
+        QVERIFY(!window->PopupMenu1.isVisible());
+        QVERIFY(!window->isVisible());
+        window->PopupMenu2.hide();
         window->Show_Menu(QSystemTrayIcon::DoubleClick);
         QVERIFY(window->isVisible());
+        QVERIFY(!window->TrayIcon1.isVisible());
     }
 
     // Cancelling the settings re-applies the file: a window moved since the last

@@ -60,6 +60,10 @@ private slots:
         QCOMPARE(window->windowOpacity(), 1.0);
         QVERIFY(!ClockState.AlarmPov);
         QCOMPARE(ClockState.AlarmHod, 20);
+        QCOMPARE(ClockState.DelkaHod, 0.75);
+        QCOMPARE(ClockState.VelikostKol, 5);
+        QCOMPARE(ClockState.FontSize, 16);
+        QCOMPARE(ClockState.AlarmText.text(), QStringLiteral("Zvoním"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron"));
         QVERIFY(!QFileInfo::exists(SettingsPath));
     }
@@ -102,9 +106,10 @@ private slots:
     void centringWinsOverStoredPosition()
     {
         start({"Pozice=1", "Top=10", "Left=20", "Centrovat=1"});
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(window->OuterLeft(), screen.width() / 2 - 344 / 2);
-        QCOMPARE(window->OuterTop(), screen.height() / 2 - 361 / 2);
+        // On the 800 x 800 offscreen screen.
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+        QCOMPARE(window->OuterLeft(), 228);
+        QCOMPARE(window->OuterTop(), 220);
     }
 
     void storedPositionIsRestored()
@@ -121,7 +126,8 @@ private slots:
     {
         QTest::addColumn<QString>("hour");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("two digits") << "7" << "Tikotron - (Alarm: 07:05:00)";
+        QTest::newRow("one digit") << "7" << "Tikotron - (Alarm: 07:05:00)";
+        QTest::newRow("two digits") << "10" << "Tikotron - (Alarm: 10:05:00)";
         QTest::newRow("three digits") << "100" << "Tikotron - (Alarm: 100:05:00)";
     }
 

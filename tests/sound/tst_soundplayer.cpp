@@ -72,23 +72,21 @@ private slots:
         QVERIFY(!MP1->isPlaying());
     }
 
-    // A refused file leaves nothing open: Play does nothing, and the next
-    // good file opens as usual.
-    void refusedFileThrowsPlayersMessage_data()
+    // A refused file throws (with whatever words the sound library has for
+    // it) and leaves nothing open: Play does nothing, and the next good file
+    // opens as usual.
+    void refusedFileThrowsAndClosesThePlayer_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("contents"); // empty: no such file
-        QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "chybi.wav" << QByteArray() << "Resource not found.";
-        QTest::newRow("not audio") << "text.wav" << QByteArray("Toto není zvuk.\n")
-                                   << "Could not determine type of stream.";
+        QTest::newRow("missing") << "chybi.wav" << QByteArray();
+        QTest::newRow("not audio") << "text.wav" << QByteArray("Toto není zvuk.\n");
     }
 
-    void refusedFileThrowsPlayersMessage()
+    void refusedFileThrowsAndClosesThePlayer()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, contents);
-        QFETCH(QString, message);
         QTemporaryDir folder;
         const QString path = folder.filePath(name);
         if (!contents.isEmpty()) {
@@ -99,7 +97,9 @@ private slots:
         MP1->setFileName(tone);
         MP1->Open();
         MP1->setFileName(path);
-        QCOMPARE(OpenError(*MP1), message);
+        const QString error = OpenError(*MP1);
+        QVERIFY2(error != "(opened)", qPrintable(path));
+        QVERIFY(!error.trimmed().isEmpty());
         QVERIFY(!MP1->isOpen());
         MP1->PlayButton.click();
         QVERIFY(!MP1->isPlaying());
