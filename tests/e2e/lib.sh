@@ -28,6 +28,8 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "PASS: $*"; }
+# Ends the script as skipped (77 for CTest): the rest cannot run on this machine.
+skip() { echo "SKIP: $*"; exit 77; }
 
 # Starts Xvfb on a free display, with openbox.
 e2e_begin() {

@@ -22,7 +22,8 @@ pass "portable: settings beside the program"
 installed="$E2E_TMP/installed"
 mkdir -p "$installed"
 if [ "$(id -u)" -eq 0 ]; then
-  mount -t tmpfs -o size=64m tmpfs "$installed"
+  # Root may lack the right to mount, as in an unprivileged container.
+  mount -t tmpfs -o size=64m tmpfs "$installed" || skip "installed: root cannot mount a read-only folder here"
   E2E_MOUNTS+=("$installed")
   cp "$TIKOTRON" "$installed/tikotron"
   mount -o remount,ro "$installed"

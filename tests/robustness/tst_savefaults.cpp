@@ -73,6 +73,17 @@ QStringList entriesOf(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// Whether this process may mount a file system there (root in an unprivileged
+// container may not).
+bool canMount(const QString &folder)
+{
+    const QByteArray target = QFile::encodeName(folder);
+    if (::mount("tmpfs", target.constData(), "tmpfs", 0, "size=4k") != 0)
+        return errno != EPERM && errno != EACCES;
+    ::umount2(target.constData(), MNT_DETACH);
+    return true;
+}
+
 // Fills a file system: afterwards not one more byte fits.
 void fill(const QString &path)
 {
@@ -151,6 +162,8 @@ void TestSaveFaults::refusedWrite()
     const QString folder = m_dir->filePath("program");
     const QString path = folder + "/tikotron.ini";
     QVERIFY(QDir().mkdir(folder));
+    if (!canMount(folder))
+        QSKIP("root may not mount here (an unprivileged container)");
     if (fault == "read-only folder" || fault == "disk full")
         QVERIFY(mount("tmpfs", folder, "tmpfs", 0, "size=256k"));
     putFile(path, seriesFile(Keys - 1));
