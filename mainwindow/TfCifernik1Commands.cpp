@@ -7,6 +7,7 @@
 #include "mainwindow/Forms.h"
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
+#include "platform/StatusNotifierTray.h"
 #include "platform/WindowSystem.h"
 #include "settings/TfNastaveni.h"
 
@@ -174,6 +175,11 @@ void TfCifernik1::Back_From_Tray()
 void TfCifernik1::Show_Menu(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        // An embedding tray's single click does nothing; a StatusNotifier tray has no other.
+        if (!StatusNotifierTrayPresent())
+            break;
+        [[fallthrough]];
     case QSystemTrayIcon::DoubleClick:
         Back_From_Tray();
         raise();

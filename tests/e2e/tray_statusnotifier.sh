@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A tray that takes icons as StatusNotifier items over D-Bus, as most panels do: the
+# icon registers with the tray's watcher and carries the caption as its tooltip, its
+# menu is the tray menu, and a click on it (an activation) brings the window back.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
+TIKOTRON=$1
+source "$(dirname "$0")/lib.sh"
+e2e_begin
+
+# The tray's watcher, on this test's own session bus (Debian's Python, which has python3-dbus).
+items="$E2E_TMP/items"
+/usr/bin/python3 "$(dirname "$0")/statusnotifier_watcher.py" "$items" >"$E2E_TMP/watcher.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 100 '[ -e "$items" ]' || { cat "$E2E_TMP/watcher.log" >&2; fail "the watcher did not start"; }
+
+# Hides the clock into the tray; ITEM is then the bus name of its icon's new item.
+hide_into_tray() {
+  local before
+  before=$(wc -l <"$items")
+  xdotool windowactivate --sync "$(clock_window)" key ctrl+m
+  wait_for 50 '[ -z "$(clock_windows)" ]' || fail "the window did not hide"
+  wait_for 50 '[ "$(wc -l <"$items")" -gt "$before" ]' || fail "no item registered with the watcher"
+  ITEM=$(tail -n1 "$items")
+}
+
+on_bus() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner "string:$1" |
+    grep -q 'boolean true'
+}
+
+item_call() {
+  dbus-send --session --print-reply --dest="$ITEM" /StatusNotifierItem "$@"
+}
+
+folder=$(new_program_folder)
+start_clock "$folder"
+hide_into_tray
+# ToolTip is (icon name, icon pictures, title, text): the title is the caption.
+tooltip=$(item_call org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip)
+grep -q 'string "Tikotron"' <<<"$tooltip" || fail "the tooltip is not the caption: $tooltip"
+pass "hidden into the tray as a StatusNotifier item, the caption as its tooltip"
+
+# The tray asks for the menu; its "&Zobrazit" answers the key Z.
+windows=$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '')
+item_call org.kde.StatusNotifierItem.ContextMenu int32:10 int32:10 >/dev/null
+wait_for 50 '[ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]' || fail "no menu"
+xdotool key z
+wait_for 50 'clock_window' || fail "the menu's Z did not bring the window back"
+wait_for 50 '! on_bus "$ITEM"' || fail "the item stayed on the bus"
+pass "the icon's menu is the tray menu"
+
+hide_into_tray
+item_call org.kde.StatusNotifierItem.Activate int32:10 int32:10 >/dev/null
+wait_for 50 'clock_window' || fail "a click did not bring the window back"
+wait_for 50 '! on_bus "$ITEM"' || fail "the item stayed on the bus"
+pass "a click on the icon brings the window back and removes the icon"
