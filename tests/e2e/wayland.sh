@@ -23,13 +23,14 @@ stop_clock() {
   kill "$CLOCK_PID"; wait "$CLOCK_PID" 2>/dev/null || true
 }
 
-# Centred at the start by the centring command: weston itself would place it anywhere.
+# Centred at the start by the centring command, which reaches the window manager as the
+# position the window asks for (weston itself places new windows anywhere).
 folder=$(new_program_folder Velikost=1 Width=300 Height=305 Centrovat=1)
 start_clock "$folder"
 id=$(clock_window)
 expect_eq "position asked of the window manager" \
   "$(xprop -id "$id" WM_NORMAL_HINTS | sed -n 's/.*user specified location: //p')" "362, 232"
-pass "with Xwayland beside Wayland the clock is an X11 window and places itself"
+pass "with Xwayland beside Wayland the clock is an X11 window and asks for its place"
 stop_clock
 
 start_wayland_clock "$folder" QT_QPA_PLATFORM=wayland
