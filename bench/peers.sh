@@ -1,47 +1,52 @@
 #!/usr/bin/env bash
 # Our clock against two peers, xclock (-analog -update 1) and buici-clock, in one run
-# under one Xvfb with openbox: start-up time from exec to the first painted frame, then
-# all three side by side for the same minute at one tick a second: CPU seconds per
-# minute, CPU per tick and resident memory (VmRSS). Prints a table with our ratio to each.
+# under one Xvfb with openbox, all at our clock's default client size and one tick a
+# second. Prints for each: start-up from exec to the first painted frame; the client's
+# CPU per tick and the X server's CPU per tick while that clock alone runs, and their
+# sum; resident memory (RSS) and proportional memory (PSS); then our ratio to each peer.
 #
-#   bench/peers.sh [SECONDS]      SECONDS of the side-by-side run, 60 unless given
+#   bench/peers.sh [SECONDS]      SECONDS each clock runs alone per round, 30 unless given
 #
 # Environment: BUILD_DIR (default build), TRIALS start-ups per clock (default 5; the
-# median counts, after one untimed start of each to warm the file cache).
+# median counts, after one untimed start of each to warm the file cache), ROUNDS of the
+# alone runs (default 2; each clock's cheapest round counts: a shared machine only ever
+# adds to a figure).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
+seconds=${1:-30}
 trials=${TRIALS:-5}
+rounds=${ROUNDS:-2}
 source bench/session.sh "$@"
 
 # The frame watcher is compiled here: it is a measuring tool, not part of the program.
 cc -O2 -o "$E2E_TMP/firstframe" bench/firstframe.c -lX11
 firstframe() { "$E2E_TMP/firstframe" 20000 "$@"; }
 
-# Same client size for all three, side by side without overlap, so that none is
-# uncovered or repainted because of another. Our Width is the outer width, frame included.
-ours_settings=(Interval=1000 Velikost=1 Width=304 Height=309 Pozice=1 Left=20 Top=20)
-xclock_cmd=(xclock -analog -update 1 -geometry 300x300+350+20)
-buici_cmd=(buici-clock -geometry 300x300+680+20)
 names=(tikotron xclock buici-clock)
+ours=$(new_program_folder Interval=1000 Pozice=1 Left=20 Top=20)
+
+# Our client size at the default outer size, which the peers are given too.
+start_clock "$ours"
+read -r width height < <(xwininfo -id "$(clock_windows | head -n1)" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+kill "$CLOCK_PID"
+wait "$CLOCK_PID" 2>/dev/null || true
 
 start_command() {
   case $1 in
-    tikotron) echo "$(new_program_folder "${ours_settings[@]}")/tikotron" ;;
-    xclock) echo "${xclock_cmd[*]}" ;;
-    buici-clock) echo "${buici_cmd[*]}" ;;
+    tikotron) echo "$ours/tikotron" ;;
+    xclock) echo "xclock -analog -update 1 -geometry ${width}x${height}+20+20" ;;
+    buici-clock) echo "buici-clock -geometry ${width}x${height}+20+20" ;;
   esac
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # Start-up: one clock at a time, so that they do not compete for the processor.
-declare -A startup
+declare -A startup samples
 for name in "${names[@]}"; do
   # shellcheck disable=SC2046 # the command is a list of words
   firstframe $(start_command "$name") >/dev/null || fail "$name did not paint"
 done
-declare -A samples
 for ((trial = 0; trial < trials; trial++)); do
   for name in "${names[@]}"; do
     # shellcheck disable=SC2046
@@ -61,41 +66,48 @@ cpu_ns() {
   done
   echo "$sum"
 }
-rss_kib() { awk '/^VmRSS:/{print $2}' /proc/"$1"/status; }
+memory_kib() { awk -v key="$2:" '$1 == key {print $2}' /proc/"$1"/smaps_rollup; }
 
-# The side-by-side minute.
-declare -A pid
-for name in "${names[@]}"; do
-  # shellcheck disable=SC2046
-  $(start_command "$name") >/dev/null 2>&1 &
-  pid[$name]=$!
-  E2E_PIDS+=($!)
-done
-# Let start-up work (fonts, first frames, the window manager's placing) finish first.
-sleep 3
+# Each clock alone with the X server, round after round; the cheapest round of each counts.
 xvfb_pid=${E2E_PIDS[0]}
-declare -A cpu0
-for name in "${names[@]}"; do cpu0[$name]=$(cpu_ns "${pid[$name]}"); done
-xvfb0=$(cpu_ns "$xvfb_pid")
-sleep "$seconds"
-declare -A cpu rss
-for name in "${names[@]}"; do
-  kill -0 "${pid[$name]}" 2>/dev/null || fail "$name ended during the run"
-  cpu[$name]=$(($(cpu_ns "${pid[$name]}") - cpu0[$name]))
-  rss[$name]=$(rss_kib "${pid[$name]}")
+declare -A client xserver rss pss
+for ((round = 0; round < rounds; round++)); do
+  for name in "${names[@]}"; do
+    # shellcheck disable=SC2046
+    $(start_command "$name") >/dev/null 2>&1 &
+    pid=$!
+    E2E_PIDS+=($pid)
+    # Let start-up work (fonts, first frames, the window manager's placing) finish first.
+    sleep 3
+    c0=$(cpu_ns "$pid")
+    x0=$(cpu_ns "$xvfb_pid")
+    sleep "$seconds"
+    kill -0 "$pid" 2>/dev/null || fail "$name ended during the run"
+    c=$(($(cpu_ns "$pid") - c0))
+    x=$(($(cpu_ns "$xvfb_pid") - x0))
+    if [ -z "${client[$name]:-}" ] || ((c + x < client[$name] + xserver[$name])); then
+      client[$name]=$c
+      xserver[$name]=$x
+      rss[$name]=$(memory_kib "$pid" Rss)
+      pss[$name]=$(memory_kib "$pid" Pss)
+    fi
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+  done
 done
-xvfb=$(($(cpu_ns "$xvfb_pid") - xvfb0))
 
-echo "Run of $seconds s at one tick a second; start-up is the median of $trials starts."
-printf '%-22s %12s %12s %12s %10s\n' "" "start-up ms" "CPU s/min" "CPU ms/tick" "RSS MiB"
+echo "Client size ${width} x ${height}, one tick a second; start-up is the median of $trials starts;"
+echo "CPU per tick is the cheaper of $rounds runs of $seconds s with each clock alone."
+row() { printf '%-24s %11s %13s %13s %13s %9s %9s\n' "$@"; }
+row "" "start-up ms" "client ms/t" "X server ms/t" "sum ms/tick" "RSS MiB" "PSS MiB"
 for name in "${names[@]}"; do
-  awk -v n="$name" -v s="${startup[$name]}" -v c="${cpu[$name]}" -v r="${rss[$name]}" -v t="$seconds" \
-    'BEGIN {printf "%-22s %12.0f %12.3f %12.3f %10.1f\n", n, s, c / 1e9 * 60 / t, c / 1e6 / t, r / 1024}'
+  awk -v n="$name" -v s="${startup[$name]}" -v c="${client[$name]}" -v x="${xserver[$name]}" -v r="${rss[$name]}" \
+      -v p="${pss[$name]}" -v t="$seconds" \
+    'BEGIN {printf "%-24s %11.0f %13.3f %13.3f %13.3f %9.1f %9.1f\n", n, s, c / 1e6 / t, x / 1e6 / t, (c + x) / 1e6 / t, r / 1024, p / 1024}'
 done
 for peer in xclock buici-clock; do
-  awk -v n="tikotron / $peer" -v s="${startup[tikotron]}" -v ps="${startup[$peer]}" -v c="${cpu[tikotron]}" \
-      -v pc="${cpu[$peer]}" -v r="${rss[tikotron]}" -v pr="${rss[$peer]}" \
-    'BEGIN {printf "%-22s %11.2fx %11.2fx %11.2fx %9.2fx\n", n, s / ps, c / pc, c / pc, r / pr}'
+  awk -v n="tikotron / $peer" -v s="${startup[tikotron]}" -v ps="${startup[$peer]}" \
+      -v c="${client[tikotron]}" -v pc="${client[$peer]}" -v x="${xserver[tikotron]}" -v px="${xserver[$peer]}" \
+      -v r="${rss[tikotron]}" -v pr="${rss[$peer]}" -v p="${pss[tikotron]}" -v pp="${pss[$peer]}" \
+    'BEGIN {printf "%-24s %10.2fx %12.2fx %12.2fx %12.2fx %8.2fx %8.2fx\n", n, s / ps, c / pc, x / px, (c + x) / (pc + px), r / pr, p / pp}'
 done
-awk -v x="$xvfb" -v t="$seconds" \
-  'BEGIN {printf "The X server drew for all three together: %.3f CPU s/min.\n", x / 1e9 * 60 / t}'

@@ -52,30 +52,51 @@ void DialPosition(Canvas &canvas, TColor windowColor, const TClockState &state, 
     }
 }
 
-void Hand(Canvas &canvas, const TClockState &state, int width, TColor color, double angle, double length)
-{
-    canvas.SetPenWidth(width);
-    canvas.SetPenColor(color);
-    canvas.MoveTo(state.CenterX, state.CenterY);
-    const QPoint end = HandEnd(state, angle, length);
-    canvas.LineTo(end.x(), end.y());
-}
-
 } // namespace
 
-void Paint_Clock(Canvas &canvas, TColor windowColor, TClockState &state, const QTime &now)
+void Paint_Dial(Canvas &canvas, TColor windowColor, const TClockState &state)
 {
-    const Canvas::Frame frame(canvas);
     const int32_t b = MarkRadius(state.Radius, state.VelikostKol);
     for (int i = 0; i < 12; ++i)
         DialPosition(canvas, windowColor, state, i, b);
+}
 
+void Read_Time(TClockState &state, const QTime &now)
+{
     state.TimeHour = uint16_t(now.hour());
     state.TimeMin = uint16_t(now.minute());
     state.TimeSec = uint16_t(now.second());
     state.TimeMSec = uint16_t(now.msec());
+}
 
-    Hand(canvas, state, state.TloustkaHod, state.BarvaHod, HourAngle(state.TimeHour, state.TimeMin), state.DelkaHod);
-    Hand(canvas, state, state.TloustkaMin, state.BarvaMin, MinuteAngle(state.TimeMin), state.DelkaMin);
-    Hand(canvas, state, state.TloustkaSec, state.BarvaSec, SecondAngle(state.TimeSec), state.DelkaSec);
+Hands HandsAt(const TClockState &state, int penWidth)
+{
+    const auto widthAfter = [](int16_t width, int before) { return width >= 0 ? int(width) : before; };
+    const int hourWidth = widthAfter(state.TloustkaHod, penWidth);
+    const int minuteWidth = widthAfter(state.TloustkaMin, hourWidth);
+    const int secondWidth = widthAfter(state.TloustkaSec, minuteWidth);
+    return {
+        {HandEnd(state, HourAngle(state.TimeHour, state.TimeMin), state.DelkaHod), hourWidth, state.BarvaHod},
+        {HandEnd(state, MinuteAngle(state.TimeMin), state.DelkaMin), minuteWidth, state.BarvaMin},
+        {HandEnd(state, SecondAngle(state.TimeSec), state.DelkaSec), secondWidth, state.BarvaSec},
+    };
+}
+
+void Paint_Hand(Canvas &canvas, const TClockState &state, const HandLine &hand)
+{
+    canvas.SetPenWidth(hand.width);
+    canvas.SetPenColor(hand.color);
+    canvas.MoveTo(state.CenterX, state.CenterY);
+    canvas.LineTo(hand.end.x(), hand.end.y());
+}
+
+void Paint_Clock(Canvas &canvas, TColor windowColor, TClockState &state, const QTime &now)
+{
+    const Canvas::Frame frame(canvas);
+    Paint_Dial(canvas, windowColor, state);
+    Read_Time(state, now);
+    const Hands hands = HandsAt(state, canvas.PenWidth());
+    Paint_Hand(canvas, state, hands.hour);
+    Paint_Hand(canvas, state, hands.minute);
+    Paint_Hand(canvas, state, hands.second);
 }

@@ -3,6 +3,7 @@
 #include "alarm/AlarmTime.h"
 #include "face/ClockPainter.h"
 #include "face/FaceSize.h"
+#include "mainwindow/TickTiming.h"
 #include "mainwindow/ClockState.h"
 #include "mainwindow/ProgramFiles.h"
 #include "platform/ErrorBox.h"
@@ -10,6 +11,7 @@
 #include "settings/DefaultSoundPath.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -65,7 +67,7 @@ void TfCifernik1::createComponents()
     Image1.hide();
 
     Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.start(m_timer1Interval);
+    startTimer1();
     Alarm.setInterval(500);
 
     createMenus();
@@ -156,16 +158,30 @@ void TfCifernik1::Zmen_Velikost()
     ClockState.CenterX = face.CenterX;
     ClockState.CenterY = face.CenterY;
     ClockState.Radius = face.Radius;
-    Repaint();
-    Paint_Clock();
+    renewFace(true);
     if (OuterHeight() != w + 5)
         SetOuterHeight(w + 5);
 }
 
 void TfCifernik1::Updejtni()
 {
-    Repaint();
-    Paint_Clock();
+    renewFace(m_renewWhole);
+    if (Timer1.isSingleShot())
+        startTimer1();
+}
+
+// A frame as Repaint and Paint_Clock together draw it, of which only what has
+// changed since the last frame is drawn and shown.
+void TfCifernik1::renewFace(bool whole)
+{
+    if (m_surface.size() != size()) {
+        m_surface = QImage(size(), QImage::Format_RGB32);
+        whole = true;
+    }
+    m_canvas.setSurface(&m_surface);
+    m_canvas.setPalette(palette());
+    m_renewWhole = false;
+    update(m_layers.Paint(m_canvas, m_color, ClockState, QTime::currentTime(), whole));
 }
 
 void TfCifernik1::Repaint()
@@ -175,15 +191,19 @@ void TfCifernik1::Repaint()
     m_canvas.setSurface(&m_surface);
     m_canvas.setPalette(palette());
     m_canvas.Fill(m_color);
+    m_renewWhole = true;
     update();
 }
 
+// Draws over what the window shows, as the settings are applied; the next tick
+// clears it and draws the whole face again.
 void TfCifernik1::Paint_Clock()
 {
-    if (m_surface.isNull())
+    if (m_surface.size() != size())
         Repaint();
     m_canvas.setPalette(palette());
     ::Paint_Clock(m_canvas, m_color, ClockState, QTime::currentTime());
+    m_renewWhole = true;
     update();
 }
 
@@ -321,16 +341,28 @@ void TfCifernik1::SetTimer1Interval(int milliseconds)
     if (milliseconds == m_timer1Interval)
         return;
     m_timer1Interval = milliseconds;
-    if (milliseconds > 0)
-        Timer1.start(milliseconds);
-    else
-        Timer1.stop();
+    startTimer1();
 }
 
-void TfCifernik1::paintEvent(QPaintEvent *)
+// Whole seconds tick just after the wall clock's second changes, aimed anew at
+// every tick, so that the second hand moves with the second; other intervals
+// tick at their own pace.
+void TfCifernik1::startTimer1()
+{
+    if (m_timer1Interval <= 0) {
+        Timer1.stop();
+        return;
+    }
+    const bool onTheSecond = m_timer1Interval % 1000 == 0;
+    Timer1.setSingleShot(onTheSecond);
+    Timer1.start(onTheSecond ? DelayToNextTick(m_timer1Interval, QTime::currentTime()) : m_timer1Interval);
+}
+
+void TfCifernik1::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_surface);
+    for (const QRect &rect : event->region())
+        painter.drawImage(rect.topLeft(), m_surface, rect);
 }
 
 void TfCifernik1::resizeEvent(QResizeEvent *)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "face/FaceLayers.h"
 #include "platform/Canvas.h"
 #include "settings/Colors.h"
 
@@ -140,12 +141,16 @@ private:
     QSize outerSize() const;
     void setOuterSize(QSize outer);
     QSize fittedToScreen(QSize outer) const;
+    void renewFace(bool whole);
+    void startTimer1();
 
     AlarmWatch m_alarmWatch;
     bool m_exposed = false;
     QSize m_pendingOuter;
     QImage m_surface;
     Canvas m_canvas;
+    FaceLayers m_layers;
+    bool m_renewWhole = true;
     TColor m_color;
     bool m_alphaBlend = false;
     int m_alphaBlendValue = 255;

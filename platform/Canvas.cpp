@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/SystemColors.h"
 
@@ -54,7 +55,7 @@ void Canvas::paint(Draw draw)
     draw(painter);
 }
 
-QColor Canvas::resolve(TColor color) const
+QColor Canvas::Resolve(TColor color) const
 {
     return ResolveColor(color, m_palette);
 }
@@ -62,7 +63,7 @@ QColor Canvas::resolve(TColor color) const
 void Canvas::Fill(TColor color)
 {
     if (m_surface)
-        m_surface->fill(resolve(color));
+        m_surface->fill(Resolve(color));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -70,8 +71,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
     if (!m_surface || x2 <= x1 || y2 <= y1)
         return;
     paint([&](QPainter &painter) {
-        painter.setPen(QPen(resolve(m_penColor), std::max(1, m_penWidth)));
-        painter.setBrush(resolve(m_brushColor));
+        painter.setPen(QPen(Resolve(m_penColor), std::max(1, m_penWidth)));
+        painter.setBrush(Resolve(m_brushColor));
         // An aliased outline of QRect(x, y, w - 1, h - 1) covers exactly w x h pixels.
         painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     });
@@ -84,7 +85,7 @@ void Canvas::LineTo(int x, int y)
     m_position = to;
     if (!m_surface)
         return;
-    const QColor color = resolve(m_penColor);
+    const QColor color = Resolve(m_penColor);
     if (m_penWidth <= 1) {
         thinLine(from, to, color.rgb());
         return;
@@ -95,21 +96,49 @@ void Canvas::LineTo(int x, int y)
     });
 }
 
+namespace {
+
+// The steps k = 0..steps-1 of a walk from 'start' in direction 'step' (1 or -1)
+// whose coordinate lies within lo..hi; first > last when there are none.
+std::pair<int64_t, int64_t> StepsWithin(int64_t start, int step, int64_t lo, int64_t hi, int64_t steps)
+{
+    const int64_t first = step > 0 ? lo - start : start - hi;
+    const int64_t last = step > 0 ? hi - start : start - lo;
+    return {std::max<int64_t>(first, 0), std::min(last, steps - 1)};
+}
+
+} // namespace
+
 // Bresenham from 'from' towards 'to', leaving out the end pixel in every direction.
+// Only the steps that can fall on the surface are walked: a line millions of pixels
+// long costs what its visible part costs. The walk starts at the first such step
+// with the error term the whole walk would have there: along the major axis every
+// step moves, and after k steps the minor axis has moved (2 minor k + major) div
+// (2 major) times.
 void Canvas::thinLine(QPoint from, QPoint to, QRgb rgb)
 {
-    const int dx = std::abs(to.x() - from.x());
-    const int dy = -std::abs(to.y() - from.y());
+    const int64_t dx = std::abs(int64_t{to.x()} - from.x());
+    const int64_t dy = -std::abs(int64_t{to.y()} - from.y());
     const int sx = from.x() < to.x() ? 1 : -1;
     const int sy = from.y() < to.y() ? 1 : -1;
-    int error = dx + dy;
-    int px = from.x();
-    int py = from.y();
     const QRect bounds = m_surface->rect();
-    while (px != to.x() || py != to.y()) {
-        if (bounds.contains(px, py))
-            m_surface->setPixel(px, py, rgb);
-        const int twice = 2 * error;
+    const bool alongX = dx >= -dy;
+    const int64_t major = alongX ? dx : -dy;
+    const int64_t minor = alongX ? -dy : dx;
+    const auto [first, last] = alongX ? StepsWithin(from.x(), sx, bounds.left(), bounds.right(), major)
+                                      : StepsWithin(from.y(), sy, bounds.top(), bounds.bottom(), major);
+    if (first > last)
+        return;
+    const auto minorSteps = int64_t((__int128{2} * minor * first + major) / (__int128{2} * major));
+    const int64_t xSteps = alongX ? first : minorSteps;
+    const int64_t ySteps = alongX ? minorSteps : first;
+    auto error = int64_t(dx + dy + __int128{xSteps} * dy + __int128{ySteps} * dx);
+    int64_t px = from.x() + sx * xSteps;
+    int64_t py = from.y() + sy * ySteps;
+    for (int64_t k = first; k <= last; ++k) {
+        if (px >= bounds.left() && px <= bounds.right() && py >= bounds.top() && py <= bounds.bottom())
+            m_surface->setPixel(int(px), int(py), rgb);
+        const int64_t twice = 2 * error;
         if (twice >= dy) {
             error += dy;
             px += sx;
@@ -129,9 +158,9 @@ void Canvas::TextOut(int x, int y, const QString &text)
     font.setPixelSize(PixelHeightOfPoints(m_fontSize));
     const QFontMetrics metrics(font);
     paint([&](QPainter &painter) {
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), resolve(m_brushColor));
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Resolve(m_brushColor));
         painter.setFont(font);
-        painter.setPen(resolve(m_fontColor));
+        painter.setPen(Resolve(m_fontColor));
         painter.drawText(x, y + metrics.ascent(), text);
     });
 }

@@ -32,6 +32,8 @@ public:
     void SetFontSize(int points) { m_fontSize = points; }
 
     int PenWidth() const { return m_penWidth; }
+    // The colour a TColor stands for on this canvas's palette.
+    QColor Resolve(TColor color) const;
     const QString &FontName() const { return m_fontName; }
 
     // Keeps one painter on the surface while it lives, for the many calls of one
@@ -58,7 +60,6 @@ public:
 private:
     template <typename Draw>
     void paint(Draw draw);
-    QColor resolve(TColor color) const;
     void thinLine(QPoint from, QPoint to, QRgb rgb);
 
     QImage *m_surface;

@@ -166,6 +166,82 @@ private slots:
         f.paint(s, QTime(0, 0, 30));
         QCOMPARE(f.at(294, 160), Rgb(White));
     }
+
+    // A line from the centre reaching far out of the surface, drawn on the window's
+    // surface and on one large enough to hold all of it: the same pixels where
+    // both show it.
+    void farLineIsCutAtTheSurface_data()
+    {
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<int>("width");
+        QTest::newRow("thin, up and left") << QPoint(-310, -190) << 1;
+        QTest::newRow("thin, down and right") << QPoint(560, 600) << 1;
+        QTest::newRow("thin, steep up") << QPoint(210, -500) << 1;
+        QTest::newRow("thin, steep down") << QPoint(120, 700) << 1;
+        QTest::newRow("thin, flat left") << QPoint(-500, 180) << 1;
+        QTest::newRow("thin, flat right") << QPoint(650, 101) << 1;
+        QTest::newRow("thin, diagonal") << QPoint(-400, 727) << 1;
+        QTest::newRow("wide") << QPoint(450, -300) << 4;
+        QTest::newRow("wide, left") << QPoint(-350, 300) << 3;
+    }
+
+    void farLineIsCutAtTheSurface()
+    {
+        QFETCH(QPoint, end);
+        QFETCH(int, width);
+        Frame window;
+        window.canvas.SetPenWidth(width);
+        window.canvas.SetPenColor(Red);
+        window.canvas.MoveTo(167, 160);
+        window.canvas.LineTo(end.x(), end.y());
+
+        const QPoint shift(600, 600);
+        QImage large(1544, 1549, QImage::Format_RGB32);
+        Canvas canvas(&large);
+        canvas.Fill(Black);
+        canvas.SetPenWidth(width);
+        canvas.SetPenColor(Red);
+        canvas.MoveTo(167 + shift.x(), 160 + shift.y());
+        canvas.LineTo(end.x() + shift.x(), end.y() + shift.y());
+        QVERIFY(window.image != Frame().image);
+        QVERIFY(window.image == large.copy(QRect(shift, window.image.size())));
+    }
+
+    // A hand millions of radii long draws what a hand just past the edge draws,
+    // in about the time of an ordinary hand.
+    void hugeHandDrawsItsVisiblePart_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("shortLength");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("second");
+        QTest::newRow("1e7 up") << 1e7 << 3.0 << 1 << 0;
+        QTest::newRow("1e7 right") << 1e7 << 3.0 << 1 << 15;
+        QTest::newRow("-1e7 up") << -1e7 << -3.0 << 1 << 30;
+        QTest::newRow("1e6 left") << 1e6 << 3.0 << 1 << 45;
+        QTest::newRow("1e7 wide down") << 1e7 << 3.0 << 3 << 30;
+        QTest::newRow("-1e7 wide left") << -1e7 << -3.0 << 4 << 15;
+    }
+
+    void hugeHandDrawsItsVisiblePart()
+    {
+        QFETCH(double, length);
+        QFETCH(double, shortLength);
+        QFETCH(int, width);
+        QFETCH(int, second);
+        TClockState s = Face344(-1);
+        s.DelkaHod = 0;
+        s.DelkaMin = 0;
+        s.TloustkaSec = int16_t(width);
+        s.DelkaSec = length;
+        Frame huge;
+        huge.paint(s, QTime(0, 0, second));
+        s.DelkaSec = shortLength;
+        Frame ordinary;
+        ordinary.paint(s, QTime(0, 0, second));
+        QVERIFY(huge.image == ordinary.image);
+        QVERIFY(huge.image != Frame().image);
+    }
 };
 
 QTEST_MAIN(TestClockPainter)

@@ -1,3 +1,4 @@
+#include "face/ClockPainter.h"
 #include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/ProgramFiles.h"
@@ -323,6 +324,59 @@ private slots:
         QTRY_VERIFY(window->Surface() != before);
         const QPoint centre(ClockState.CenterX, ClockState.CenterY);
         QCOMPARE(window->Surface().pixelColor(centre), QColor(0, 255, 0));
+    }
+
+    // Applying settings draws the new face over the old one; the next tick shows
+    // the new face alone, as a whole frame on a cleared window shows it.
+    void tickAfterSettingsShowsOnlyTheNewFace()
+    {
+        start({"Interval=20", "Cifernik=1"});
+        folder->writeSettings({"Interval=20", "Cifernik=0", "BarvaCif=16777215"});
+        window->Nakresli_Hodiny();
+        const auto wholeFrame = [this] {
+            QImage image(window->Surface().size(), QImage::Format_RGB32);
+            Canvas canvas(&image);
+            canvas.setPalette(window->palette());
+            canvas.Fill(window->Color());
+            TClockState state = ClockState;
+            Paint_Clock(canvas, window->Color(), state, QTime(state.TimeHour, state.TimeMin, state.TimeSec));
+            return image;
+        };
+        // Right after the settings, the numeral "3" of the old face still shows beside its dot.
+        QVERIFY(window->Surface() != wholeFrame());
+        QTRY_VERIFY(window->Surface() == wholeFrame());
+    }
+
+    void wholeSecondsTickOnTheSecond_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("aimed");
+        QTest::newRow("one second") << 1000 << true;
+        QTest::newRow("two seconds") << 2000 << true;
+        QTest::newRow("half a second") << 500 << false;
+        QTest::newRow("1001 ms") << 1001 << false;
+    }
+
+    // Whole seconds are aimed anew at every tick, at most a second (and the
+    // margin past its change) ahead; other intervals repeat at their own pace.
+    void wholeSecondsTickOnTheSecond()
+    {
+        QFETCH(int, interval);
+        QFETCH(bool, aimed);
+        start({"Interval=" + QString::number(interval)});
+        QVERIFY(window->Timer1.isActive());
+        QCOMPARE(window->Timer1.isSingleShot(), aimed);
+        if (!aimed) {
+            QCOMPARE(window->Timer1.interval(), interval);
+            return;
+        }
+        window->Updejtni();
+        QVERIFY(window->Timer1.isActive());
+        QVERIFY(window->Timer1.interval() <= interval + 2);
+        QVERIFY(window->Timer1.interval() > interval - 1000);
+        const int second = ClockState.TimeSec;
+        QTRY_VERIFY_WITH_TIMEOUT(ClockState.TimeSec != second, 10000);
+        QVERIFY(window->Timer1.isActive());
     }
 };
 
