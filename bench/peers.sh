@@ -25,11 +25,7 @@ firstframe() { "$E2E_TMP/firstframe" 20000 "$@"; }
 names=(tikotron xclock buici-clock)
 ours=$(new_program_folder Interval=1000 Pozice=1 Left=20 Top=20)
 
-# Our client size at the default outer size, which the peers are given too.
-start_clock "$ours"
-read -r width height < <(xwininfo -id "$(clock_windows | head -n1)" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
-kill "$CLOCK_PID"
-wait "$CLOCK_PID" 2>/dev/null || true
+read -r width height < <(our_client_size "$ours")
 
 start_command() {
   case $1 in

@@ -14,12 +14,13 @@ source bench/session.sh "$@"
 out=${KEEP:-$E2E_TMP}
 mkdir -p "$out"
 
-# The same client size as in peers.sh.
-ours=$(new_program_folder Interval=1000 Velikost=1 Width=304 Height=309 Pozice=1 Left=20 Top=20)
+# The same client size as in peers.sh: our clock's default.
+ours=$(new_program_folder Interval=1000 Pozice=1 Left=20 Top=20)
+read -r width height < <(our_client_size "$ours")
 declare -A command=(
   [tikotron]="$ours/tikotron"
-  [xclock]="xclock -analog -update 1 -geometry 300x300+350+20"
-  [buici-clock]="buici-clock -geometry 300x300+680+20"
+  [xclock]="xclock -analog -update 1 -geometry ${width}x${height}+20+20"
+  [buici-clock]="buici-clock -geometry ${width}x${height}+20+20"
 )
 declare -A instructions
 

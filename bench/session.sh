@@ -14,3 +14,12 @@ fi
 TIKOTRON=$(readlink -f "$build/tikotron")
 source tests/e2e/lib.sh
 e2e_begin
+
+# The client size of our clock's window from this program folder, as "WIDTH HEIGHT":
+# the peers are given the same.
+our_client_size() {
+  start_clock "$1"
+  xwininfo -id "$(clock_windows | head -n1)" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'
+  kill "$CLOCK_PID"
+  wait "$CLOCK_PID" 2>/dev/null || true
+}

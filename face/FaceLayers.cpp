@@ -67,10 +67,15 @@ void FaceLayers::drawDial(Canvas &canvas, TColor windowColor, const TClockState 
     canvas.setSurface(surface);
 }
 
-void FaceLayers::drawUnderLayer(Canvas &canvas, const TClockState &state)
+// Renews the dial under the area given, then draws both hands whole: outside
+// that area the layer holds no hour or minute hand that has moved.
+void FaceLayers::drawUnderLayer(Canvas &canvas, const TClockState &state, const QRegion &area)
 {
     QImage *surface = canvas.surface();
-    m_under = m_dial.copy();
+    if (m_under.size() == m_dial.size())
+        CopyArea(m_under, m_dial, area);
+    else
+        m_under = m_dial.copy();
     canvas.setSurface(&m_under);
     {
         const Canvas::Frame frame(canvas);
@@ -98,10 +103,11 @@ QRegion FaceLayers::Paint(Canvas &canvas, TColor windowColor, TClockState &state
 
     QRegion area = whole || dialChanged ? QRegion(all) : QRegion(m_second.box) + second.box;
     if (dialChanged || !hour.sameLook(m_hour) || !minute.sameLook(m_minute)) {
-        area += QRegion(m_hour.box) + m_minute.box + hour.box + minute.box;
+        const QRegion moved = dialChanged ? QRegion(all) : QRegion(m_hour.box) + m_minute.box + hour.box + minute.box;
+        area += moved;
         m_hour = hour;
         m_minute = minute;
-        drawUnderLayer(canvas, state);
+        drawUnderLayer(canvas, state, moved);
     }
     m_second = second;
 

@@ -47,7 +47,7 @@ private:
     static DialKey dialKeyOf(const Canvas &canvas, TColor windowColor, const TClockState &state);
     static DrawnHand drawnHand(const Canvas &canvas, const TClockState &state, const HandLine &line);
     void drawDial(Canvas &canvas, TColor windowColor, const TClockState &state);
-    void drawUnderLayer(Canvas &canvas, const TClockState &state);
+    void drawUnderLayer(Canvas &canvas, const TClockState &state, const QRegion &area);
 
     DialKey m_dialKey{};
     QImage m_dial;

@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <utility>
 
 #include "platform/SystemColors.h"
 
@@ -96,25 +96,9 @@ void Canvas::LineTo(int x, int y)
     });
 }
 
-namespace {
-
-// The steps k = 0..steps-1 of a walk from 'start' in direction 'step' (1 or -1)
-// whose coordinate lies within lo..hi; first > last when there are none.
-std::pair<int64_t, int64_t> StepsWithin(int64_t start, int step, int64_t lo, int64_t hi, int64_t steps)
-{
-    const int64_t first = step > 0 ? lo - start : start - hi;
-    const int64_t last = step > 0 ? hi - start : start - lo;
-    return {std::max<int64_t>(first, 0), std::min(last, steps - 1)};
-}
-
-} // namespace
-
 // Bresenham from 'from' towards 'to', leaving out the end pixel in every direction.
-// Only the steps that can fall on the surface are walked: a line millions of pixels
-// long costs what its visible part costs. The walk starts at the first such step
-// with the error term the whole walk would have there: along the major axis every
-// step moves, and after k steps the minor axis has moved (2 minor k + major) div
-// (2 major) times.
+// The walk ends where the coordinate that moves at every step has left the surface
+// for good: a line millions of pixels long costs what its visible part costs.
 void Canvas::thinLine(QPoint from, QPoint to, QRgb rgb)
 {
     const int64_t dx = std::abs(int64_t{to.x()} - from.x());
@@ -122,21 +106,13 @@ void Canvas::thinLine(QPoint from, QPoint to, QRgb rgb)
     const int sx = from.x() < to.x() ? 1 : -1;
     const int sy = from.y() < to.y() ? 1 : -1;
     const QRect bounds = m_surface->rect();
-    const bool alongX = dx >= -dy;
-    const int64_t major = alongX ? dx : -dy;
-    const int64_t minor = alongX ? -dy : dx;
-    const auto [first, last] = alongX ? StepsWithin(from.x(), sx, bounds.left(), bounds.right(), major)
-                                      : StepsWithin(from.y(), sy, bounds.top(), bounds.bottom(), major);
-    if (first > last)
-        return;
-    const auto minorSteps = int64_t((__int128{2} * minor * first + major) / (__int128{2} * major));
-    const int64_t xSteps = alongX ? first : minorSteps;
-    const int64_t ySteps = alongX ? minorSteps : first;
-    auto error = int64_t(dx + dy + __int128{xSteps} * dy + __int128{ySteps} * dx);
-    int64_t px = from.x() + sx * xSteps;
-    int64_t py = from.y() + sy * ySteps;
-    for (int64_t k = first; k <= last; ++k) {
-        if (px >= bounds.left() && px <= bounds.right() && py >= bounds.top() && py <= bounds.bottom())
+    const int64_t visibleSteps = dx >= -dy ? (sx > 0 ? bounds.right() - int64_t{from.x()} : from.x() - bounds.left())
+                                           : (sy > 0 ? bounds.bottom() - int64_t{from.y()} : from.y() - bounds.top());
+    int64_t error = dx + dy;
+    int64_t px = from.x();
+    int64_t py = from.y();
+    for (int64_t step = 0; (px != to.x() || py != to.y()) && step <= visibleSteps; ++step) {
+        if (bounds.contains(int(px), int(py)))
             m_surface->setPixel(int(px), int(py), rgb);
         const int64_t twice = 2 * error;
         if (twice >= dy) {

@@ -326,6 +326,24 @@ private slots:
         QCOMPARE(window->Surface().pixelColor(centre), QColor(0, 255, 0));
     }
 
+    // The face as a whole frame on a cleared window shows it at the time of the last frame.
+    QImage wholeFrame() const
+    {
+        QImage image(window->Surface().size(), QImage::Format_RGB32);
+        Canvas canvas(&image);
+        canvas.setPalette(window->palette());
+        canvas.Fill(window->Color());
+        TClockState state = ClockState;
+        Paint_Clock(canvas, window->Color(), state, QTime(state.TimeHour, state.TimeMin, state.TimeSec));
+        return image;
+    }
+
+    static void waitForTheNextSecond()
+    {
+        const int second = QTime::currentTime().second();
+        QTRY_VERIFY(QTime::currentTime().second() != second);
+    }
+
     // Applying settings draws the new face over the old one; the next tick shows
     // the new face alone, as a whole frame on a cleared window shows it.
     void tickAfterSettingsShowsOnlyTheNewFace()
@@ -333,18 +351,22 @@ private slots:
         start({"Interval=20", "Cifernik=1"});
         folder->writeSettings({"Interval=20", "Cifernik=0", "BarvaCif=16777215"});
         window->Nakresli_Hodiny();
-        const auto wholeFrame = [this] {
-            QImage image(window->Surface().size(), QImage::Format_RGB32);
-            Canvas canvas(&image);
-            canvas.setPalette(window->palette());
-            canvas.Fill(window->Color());
-            TClockState state = ClockState;
-            Paint_Clock(canvas, window->Color(), state, QTime(state.TimeHour, state.TimeMin, state.TimeSec));
-            return image;
-        };
         // Right after the settings, the numeral "3" of the old face still shows beside its dot.
         QVERIFY(window->Surface() != wholeFrame());
         QTRY_VERIFY(window->Surface() == wholeFrame());
+    }
+
+    // The same settings applied again draw the second hand of that moment over
+    // the face; the next tick takes it away again.
+    void tickAfterSettingsRenewsTheWholeFace()
+    {
+        start({"Interval=0"});
+        window->Updejtni();
+        waitForTheNextSecond();
+        window->Nakresli_Hodiny();
+        waitForTheNextSecond();
+        window->Updejtni();
+        QVERIFY(window->Surface() == wholeFrame());
     }
 
     void wholeSecondsTickOnTheSecond_data()
