@@ -187,6 +187,7 @@ TfNastaveni::TfNastaveni()
     // Creation: the controls hold the stored settings, and MP1 may already be
     // open on the alarm's sound, before the dialog is first shown.
     RunHandler([this] { ini_Load(); });
+    fixSize();
 }
 
 void TfNastaveni::createComponents()
@@ -222,9 +223,17 @@ void TfNastaveni::createComponents()
     buttons->addStretch();
 
     auto *dialog = new QVBoxLayout(this);
-    dialog->setSizeConstraint(QLayout::SetFixedSize);
     dialog->addWidget(&PageControl1);
     dialog->addLayout(buttons);
+}
+
+// One size on every page, fixed once the controls hold their texts: a layout
+// that kept fitting the dialog to its contents changed its width whenever
+// another page came to the front.
+void TfNastaveni::fixSize()
+{
+    ensurePolished();
+    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
 QWidget *TfNastaveni::colourPage()

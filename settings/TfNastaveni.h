@@ -141,6 +141,7 @@ private:
     QWidget *facePage();
     QWidget *alarmPage();
     void wireHandlers();
+    void fixSize();
 
     void showAlarmText(const QString &text);
     void fitAlarmTextLimit();

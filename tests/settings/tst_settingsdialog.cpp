@@ -334,6 +334,18 @@ private slots:
         QCOMPARE(ClockState.DelkaMin, 0.8);
     }
 
+    // Switching pages leaves the dialog as it is: one size on every page.
+    void oneSizeOnEveryPage()
+    {
+        open();
+        const QSize size = dialog->size();
+        for (int page : {1, 2, 3, 4, 0, 2}) {
+            dialog->PageControl1.setCurrentIndex(page);
+            QTest::qWait(20);
+            QCOMPARE(dialog->size(), size);
+        }
+    }
+
     void userTextsAreWrittenUnchecked_data()
     {
         QTest::addColumn<QString>("control");
