@@ -7,7 +7,6 @@
 #include "platform/ErrorBox.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 
 namespace {
@@ -50,6 +49,7 @@ TfAlarm::TfAlarm()
     Label1.setGeometry(24, 8, 232, 70);
 
     lAlarm.setParent(this);
+    lAlarm.setTextFormat(Qt::PlainText); // the user's text, never markup
     lAlarm.setText(QStringLiteral("Zvoním"));
     lAlarm.setFont(PixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 16, true, true));
     Colour(lAlarm, QColor(255, 0, 0));
@@ -90,14 +90,10 @@ void TfAlarm::Ring(const QString &text)
     activateWindow();
 }
 
-// Escape answers like Enter: it switches the alarm off. The close box only hides.
-void TfAlarm::keyPressEvent(QKeyEvent *event)
+// Escape and the close box answer like Enter: they switch the alarm off.
+void TfAlarm::reject()
 {
-    if (event->key() == Qt::Key_Escape) {
-        Button1.click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    Button1.click();
 }
 
 void TfAlarm::Vypnout()
@@ -109,6 +105,7 @@ void TfAlarm::Vypnout()
     fCifernik1->Budk1->setChecked(false);
     fCifernik1->Cas_Alarmu->setEnabled(false);
     fCifernik1->Image1.hide();
+    fCifernik1->SaveAlarmState();
 }
 
 void TfAlarm::Zdrimnout()
@@ -119,6 +116,7 @@ void TfAlarm::Zdrimnout()
     fCifernik1->ArmAlarm();
     fCifernik1->setWindowTitle(AlarmCaption(Alarm_Time_Text(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.AlarmSec)));
     fCifernik1->SetTrayHint(fCifernik1->windowTitle());
+    fCifernik1->SaveAlarmState();
 }
 
 void TfAlarm::Opakovat()
@@ -126,4 +124,5 @@ void TfAlarm::Opakovat()
     hide();
     ClockState.AlarmPov = true;
     fCifernik1->ArmAlarm();
+    fCifernik1->SaveAlarmState();
 }

@@ -20,15 +20,14 @@ public:
     void Vypnout();
     void Zdrimnout();
     void Opakovat();
+    // Escape and the close box: the alarm is switched off, as by Enter.
+    void reject() override;
 
     QLabel lAlarm;
     QLabel Label1;
     QPushButton Button1;
     QPushButton Button2;
     QPushButton Button3;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fitAlarmText();

@@ -209,12 +209,17 @@ void TfCifernik1::Paint_Clock()
 
 void TfCifernik1::Save_Set()
 {
-    const TClockState &st = ClockState;
     SettingsFile->WriteBool(NASTAVENI, QStringLiteral("OnTop"), VdyNavrchu1->isChecked());
     SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Width"), OuterWidth());
     SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Height"), OuterHeight());
     SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Top"), OuterTop());
     SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Left"), OuterLeft());
+    SaveAlarmState();
+}
+
+void TfCifernik1::SaveAlarmState()
+{
+    const TClockState &st = ClockState;
     SettingsFile->WriteBool(NASTAVENI, QStringLiteral("AlarmPov"), st.AlarmPov);
     SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("AlarmHod"), st.AlarmHod);
     SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("AlarmMin"), st.AlarmMin);

@@ -41,6 +41,9 @@ public:
 
     // Writes the window geometry, the on-top flag and the alarm state.
     void Save_Set();
+    // The alarm's part of Save_Set: on/off and time, so that an answer to a
+    // ring is not undone by the next reading of the file.
+    void SaveAlarmState();
     void Uloz_Nastaveni();
     void Konec();
 

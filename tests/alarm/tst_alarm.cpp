@@ -271,26 +271,73 @@ private slots:
 
     void switchOffAnswer_data()
     {
-        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("key"); // 0: the button; -1: the close box
         QTest::newRow("button") << 0;
         QTest::newRow("Enter") << int(Qt::Key_Return);
         QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("close box") << -1;
     }
 
     void switchOffAnswer()
     {
         QFETCH(int, key);
-        start({"AlarmPov=1"});
+        start({"AlarmPov=1", "AlarmHod=6", "AlarmMin=30", "AlarmSec=15"});
         ringNow();
         window->SetTrayHint("Tikotron - (Alarm: 06:30:00)"); // the answer must set it
-        if (key)
+        if (key > 0)
             QTest::keyClick(dialog.get(), Qt::Key(key));
+        else if (key < 0)
+            dialog->close(); // as the close box and Alt+F4 do
         else
             dialog->Button1.click();
         QVERIFY(!dialog->isVisible());
         verifyPairing(false);
         QCOMPARE(window->TrayIcon1.toolTip(), QStringLiteral("Tikotron"));
-        QCOMPARE(folder->value("AlarmPov"), "1"); // the answers write nothing
+        QCOMPARE(folder->value("AlarmPov"), "0");
+    }
+
+    // Each answer writes the alarm state at once: what the file holds is what was answered.
+    void answersAreSaved_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("pov");
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::newRow("switch off") << 1 << "0" << "23" << "57";
+        QTest::newRow("snooze") << 2 << "1" << "0" << "2";
+        QTest::newRow("repeat") << 3 << "1" << "23" << "57";
+    }
+
+    void answersAreSaved()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, pov);
+        QFETCH(QString, hour);
+        QFETCH(QString, minute);
+        start({"AlarmPov=0", "AlarmHod=6", "AlarmMin=30", "AlarmSec=0", "Zdrimnout=5"});
+        ringNow();
+        ClockState.AlarmPov = false;
+        ClockState.AlarmHod = 23;
+        ClockState.AlarmMin = 57;
+        ClockState.AlarmSec = 40;
+        QPushButton *buttons[] = {&dialog->Button1, &dialog->Button2, &dialog->Button3};
+        buttons[button - 1]->click();
+        QCOMPARE(folder->value("AlarmPov"), pov);
+        QCOMPARE(folder->value("AlarmHod"), hour);
+        QCOMPARE(folder->value("AlarmMin"), minute);
+        QCOMPARE(folder->value("AlarmSec"), "40");
+    }
+
+    void refusedAnswerSaveIsShown()
+    {
+        start({"AlarmPov=1"});
+        ringNow();
+        QFile::remove(SettingsPath);
+        QVERIFY(QDir().mkdir(SettingsPath)); // a folder in the file's place: every write is refused
+        ModalAnswerer answerer;
+        dialog->Button1.click();
+        QCOMPARE(answerer.texts(), QStringList{"Unable to write to " + SettingsPath + "."});
+        QVERIFY(!ClockState.AlarmPov);
     }
 
     void snoozeMovesTheAlarmTime()
@@ -336,17 +383,6 @@ private slots:
         QVERIFY(!dialog->isVisible());
     }
 
-    void closeBoxLeavesTheAlarmRung()
-    {
-        start({"AlarmPov=1"});
-        ringNow();
-        dialog->close();
-        QVERIFY(!dialog->isVisible());
-        QVERIFY(ClockState.AlarmPov);
-        QVERIFY(!window->Alarm.isActive());
-        QVERIFY(window->Image1.isVisible());
-    }
-
     void answersActOnTheStateOfTheirMoment()
     {
         start({"AlarmPov=1"});
@@ -361,15 +397,22 @@ private slots:
         QVERIFY(window->windowTitle().startsWith("Tikotron - (Alarm: "));
     }
 
-    void unsavedSwitchOffIsUndoneBySettingsDialog()
+    void switchOffSurvivesTheSettingsDialog()
     {
         start({"AlarmPov=1", "AlarmHod=6"});
         ringNow();
         dialog->Button1.click();
         ModalAnswerer answerer([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
         window->Nastaveni();
-        verifyPairing(true);
-        QCOMPARE(ClockState.AlarmHod, 6);
+        verifyPairing(false);
+    }
+
+    void alarmTextIsPlainText()
+    {
+        start({"AlarmPov=1", "AlarmText=<b>Vstávej</b>"});
+        ringNow();
+        QCOMPARE(dialog->lAlarm.textFormat(), Qt::PlainText);
+        QCOMPARE(dialog->lAlarm.text(), QStringLiteral("<b>Vstávej</b>"));
     }
 
     void longTextIsShownWhole()

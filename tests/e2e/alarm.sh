@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The alarm rings on a real X server: also when the clock paints once a second
 # while the time runs five times as fast, so that most seconds are never
-# painted; and with its sound, heard through a PulseAudio sink.
+# painted; and with its sound, heard through a PulseAudio sink. Escape and the
+# close box switch it off, and the file says so at once.
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
 alarm_dialog() { clock_dialog Alarm; }
+# The program folder of the running clock, where its settings file is.
+clock_folder() { dirname "$(readlink "/proc/$CLOCK_PID/exe")"; }
 
 # The clock arms its alarm while it starts, so an alarm time already passed when
 # the window shows proves nothing. Each try gives the start `lead` real seconds
@@ -40,7 +43,8 @@ pass "the alarm rings at five times the speed with one painting a second"
 xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
 wait_for 50 '! alarm_dialog' || fail "Escape did not answer"
 expect_eq "caption after switching off" "$(xdotool getwindowname "$(clock_window)")" "Tikotron"
-pass "Escape switches the alarm off"
+expect_eq "stored at once" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
+pass "Escape switches the alarm off and stores it"
 kill "$CLOCK_PID"
 
 # The sound, at the real time: the sound stack does not run on a faked clock.
@@ -67,6 +71,13 @@ heard() { awk -v a="$(loudness "$E2E_TMP/heard.raw")" 'BEGIN { exit !(a > 0.1) }
 wait_for 100 heard || fail "the ring was silent (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
 pass "the ring's sound is heard (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
 stop_recording
+
+# The window manager's close (the close box, Alt+F4) answers as Escape does.
+wmctrl -i -c "$(alarm_dialog)"
+wait_for 50 '! alarm_dialog' || fail "the close box did not close the alarm dialog"
+expect_eq "caption after the close box" "$(xdotool getwindowname "$(clock_window)")" "Tikotron"
+expect_eq "stored after the close box" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
+pass "the close box switches the alarm off and stores it"
 kill "$CLOCK_PID"
 
 # A FIFO named as the sound is no sound file: the ring is silent, and the clock
