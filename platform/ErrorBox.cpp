@@ -12,6 +12,8 @@ void ShowErrorBox(const QString &message)
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     QMessageBox box(QMessageBox::Critical, ApplicationTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+    // Messages quote values from the settings file and the user: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -400,6 +400,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ClockState.TimeSec != second, 10000);
         QVERIFY(window->Timer1.isActive());
     }
+
+    void badValueIsShownAsPlainText()
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        folder->writeSettings({"BarvaMin=<b>abc</b>"});
+        window = std::make_unique<TfCifernik1>();
+        QList<Qt::TextFormat> formats;
+        ModalAnswerer answerer([&formats](QWidget *modal) {
+            formats << qobject_cast<QMessageBox *>(modal)->textFormat();
+            modal->close();
+        });
+        window->FormCreate();
+        QCOMPARE(answerer.texts(), QStringList{"'<b>abc</b>' is not a valid integer value."});
+        QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
