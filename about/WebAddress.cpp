@@ -17,7 +17,10 @@ WebAddress CheckWebAddress(const QString &text)
 
     // Strict parsing: blanks and other characters that a browser would quietly
     // mend mean the text was not written as an address.
-    const QUrl url(address, QUrl::StrictMode);
+    QUrl url(address, QUrl::StrictMode);
+    // Written by hand without a scheme ("www.example.cz"): a web page all the same.
+    if (url.isValid() && url.scheme().isEmpty())
+        url = QUrl(QStringLiteral("http://") + address, QUrl::StrictMode);
     const QString scheme = url.scheme(); // QUrl keeps schemes in lower case
     if (url.isValid() && !scheme.isEmpty() && scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return Refused(QStringLiteral("Adresa „%1“ nevede na webovou stránku. "
@@ -25,7 +28,7 @@ WebAddress CheckWebAddress(const QString &text)
                            .arg(address));
     if (!url.isValid() || scheme.isEmpty() || url.host().isEmpty())
         return Refused(QStringLiteral("„%1“ není platná webová adresa. "
-                                      "Adresa musí začínat http:// nebo https:// a obsahovat jméno serveru.")
+                                      "Adresa musí obsahovat jméno serveru (například www.example.cz) a žádné mezery.")
                            .arg(address));
     return {url, QString()};
 }

@@ -21,5 +21,6 @@ struct WebAddress
 };
 
 // Judges 'text' (blanks around it do not count): an http or https address with
-// a host, written without characters that an address may not hold.
+// a host, written without characters that an address may not hold. A text
+// without a scheme is taken as an http address.
 WebAddress CheckWebAddress(const QString &text);

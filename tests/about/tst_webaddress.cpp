@@ -16,6 +16,8 @@ private slots:
         QTest::newRow("upper-case scheme") << "HTTPS://EXAMPLE.ORG" << QUrl("https://example.org");
         QTest::newRow("blanks around") << "  https://example.org/x \t" << QUrl("https://example.org/x");
         QTest::newRow("port") << "http://localhost:8080/" << QUrl("http://localhost:8080/");
+        QTest::newRow("no scheme") << "www.example.cz" << QUrl("http://www.example.cz");
+        QTest::newRow("no scheme, with path") << " example.cz/cesta?a=1 " << QUrl("http://example.cz/cesta?a=1");
     }
 
     void webPagesAreAccepted()
@@ -38,7 +40,7 @@ private slots:
         QTest::newRow("ftp") << "ftp://example.org/" << notWeb;
         QTest::newRow("network share") << "smb://server/share" << notWeb;
         QTest::newRow("other program's scheme") << "mailto:someone@example.org" << notWeb;
-        QTest::newRow("no scheme") << "www.example.org" << invalid;
+        QTest::newRow("no scheme, no host") << "/etc/passwd" << invalid;
         QTest::newRow("no host") << "http:///etc/passwd" << invalid;
         QTest::newRow("scheme alone") << "https://" << invalid;
         QTest::newRow("blank inside") << "https://example.org/ & rm -rf ~" << invalid;
