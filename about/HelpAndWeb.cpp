@@ -2,6 +2,7 @@
 
 #include "about/WebAddress.h"
 #include "mainwindow/ProgramFiles.h"
+#include "platform/ErrorBox.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -30,8 +31,9 @@ void OpenHelpDocument(QWidget *owner, const QString &programFolder)
         ShowWarning(owner, QStringLiteral("Nápověda"), QStringLiteral("Soubor Help.pdf nebyl nalezen."));
         return;
     }
-    // The viewer's own refusal is not ours to report: the desktop shows it, or not.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(helpPath));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpPath)))
+        ShowErrorBox(QStringLiteral("Nápovědu %1 se nepodařilo otevřít: v systému není program, který by ji ukázal")
+                         .arg(QDir::toNativeSeparators(helpPath)));
 }
 
 void OpenHomePage(QWidget *owner, const QString &programFolder)
@@ -48,5 +50,7 @@ void OpenHomePage(QWidget *owner, const QString &programFolder)
         ShowWarning(owner, QStringLiteral("Web"), home.refusal);
         return;
     }
-    QDesktopServices::openUrl(home.url);
+    if (!QDesktopServices::openUrl(home.url))
+        ShowErrorBox(QStringLiteral("Adresu %1 se nepodařilo otevřít: žádný prohlížeč ji nepřevzal")
+                         .arg(home.url.toString()));
 }

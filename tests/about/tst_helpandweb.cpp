@@ -72,6 +72,32 @@ private slots:
         QCOMPARE(answerer.count(), 0);
     }
 
+    // Qt's offscreen platform has no viewer or browser: openUrl refuses every address there.
+    void helpThatNothingOpensIsReported()
+    {
+        TestProgramFolder folder;
+        const QString help = QDir(folder.path()).filePath(QStringLiteral("Help.pdf"));
+        WriteFile(help, "%PDF-1.4\n");
+        ModalAnswerer answerer;
+        OpenHelpDocument(nullptr, folder.path());
+        QCOMPARE(answerer.texts(), QStringList{"Nápovědu " + help + " se nepodařilo otevřít: v systému není program, "
+                                               "který by ji ukázal."});
+        QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Tikotron")});
+        QCOMPARE(answerer.icons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
+    }
+
+    void addressThatNoBrowserTakesIsReported()
+    {
+        TestProgramFolder folder;
+        SettingsFile->WriteString(QStringLiteral("WEB"), QStringLiteral("Home"), QStringLiteral("www.example.cz/a"));
+        ModalAnswerer answerer;
+        OpenHomePage(nullptr, folder.path());
+        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Adresu http://www.example.cz/a se nepodařilo otevřít: "
+                                                              "žádný prohlížeč ji nepřevzal.")});
+        QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Tikotron")});
+        QCOMPARE(answerer.icons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
+    }
+
     void buildPutsHelpBesideTheExecutable()
     {
         UrlRecorder viewer;
@@ -106,6 +132,7 @@ private slots:
         QTest::newRow("built-in address") << QString() << QUrl(DefaultHomePage);
         QTest::newRow("Home key") << "https://example.org/tikotron" << QUrl("https://example.org/tikotron");
         QTest::newRow("http") << "http://example.org/a?b=1" << QUrl("http://example.org/a?b=1");
+        QTest::newRow("no scheme") << "www.example.cz" << QUrl("http://www.example.cz");
     }
 
     void homePageGoesToTheBrowser()
