@@ -10,6 +10,8 @@
 #include "settings/TfNastaveni.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -20,6 +22,14 @@ void CreateForms()
     fOaplikaci = new TfOaplikaci;
     fNastaveni = new TfNastaveni;
     fAlarm = new TfAlarm;
+}
+
+// Inside the event loop, so that a close while the box is open ends the program.
+void ShowSettingsNotice()
+{
+    QMessageBox notice(QMessageBox::Information, ApplicationTitle, SettingsNotice, QMessageBox::Ok, fCifernik1);
+    notice.setTextFormat(Qt::PlainText);
+    notice.exec();
 }
 
 } // namespace
@@ -47,6 +57,8 @@ int main(int argc, char *argv[])
         QObject::connect(fCifernik1, &TfCifernik1::Closed, &app, &QCoreApplication::quit);
         QObject::connect(&instance, &SingleInstance::Started, fCifernik1, &TfCifernik1::BringToFront);
         fCifernik1->show();
+        if (!SettingsNotice.isEmpty())
+            QTimer::singleShot(0, fCifernik1, ShowSettingsNotice);
         QApplication::exec();
     } catch (const std::exception &error) {
         ShowException(error);

@@ -3,6 +3,7 @@
 #include "settings/ValueText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -11,21 +12,42 @@
 QString ProgramFolder;
 QString SettingsPath;
 std::unique_ptr<IniFile> SettingsFile;
+QString SettingsNotice;
 
 namespace {
 
 const QString SettingsFileName = QStringLiteral("tikotron.ini");
 
-// Beside the program where it may be written or already is (portable use);
-// otherwise, as for an installed program, in the user's configuration folder.
+// A save writes a new file beside the old one and renames it over it: the
+// folder must take a new file, and an existing file must allow writing.
+bool CanBeWritten(const QString &path)
+{
+    const QFileInfo file(path);
+    return QFileInfo(file.absolutePath()).isWritable() && (!file.exists() || IniFile(path).Writable());
+}
+
+// The user's own copy of a settings file that cannot be written; made once,
+// from then on the user's file is the one in use.
+bool CopyToOwnFile(const QString &from, const QString &to)
+{
+    return !QFileInfo::exists(to) && QFileInfo::exists(from) && QFile::copy(from, to);
+}
+
+// Beside the program where it may be written (portable use); otherwise, as for
+// an installed program, in the user's configuration folder.
 QString ChooseSettingsPath(const QString &programFolder)
 {
     const QString beside = programFolder + SettingsFileName;
-    if (QFileInfo::exists(beside) || QFileInfo(programFolder).isWritable())
+    if (CanBeWritten(beside))
         return beside;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + SettingsFileName;
+    const QString own = folder + QLatin1Char('/') + SettingsFileName;
+    if (CopyToOwnFile(beside, own))
+        SettingsNotice = QStringLiteral("Do souboru s nastavením %1 nelze zapisovat. Nastavení se od teď ukládá "
+                                        "do souboru %2, který začíná jako jeho kopie.")
+                             .arg(QDir::toNativeSeparators(beside), QDir::toNativeSeparators(own));
+    return own;
 }
 
 } // namespace
@@ -35,6 +57,7 @@ void InitProgramFiles(const QString &programFilePath)
     ProgramFolder = QFileInfo(programFilePath).absolutePath();
     if (!ProgramFolder.endsWith(QLatin1Char('/')))
         ProgramFolder += QLatin1Char('/');
+    SettingsNotice.clear();
     SettingsPath = ChooseSettingsPath(ProgramFolder);
     SettingsFile = std::make_unique<IniFile>(SettingsPath);
     TakeDecimalSeparatorFrom(QLocale::system());

@@ -8,10 +8,14 @@
 // The folder of the running program, with its trailing separator.
 extern QString ProgramFolder;
 // "tikotron.ini" beside the program, or in the user's configuration folder
-// when the program's folder cannot be written and holds no settings file.
+// when the one beside the program cannot be written.
 extern QString SettingsPath;
 // The one handle on the settings file; created before any window exists.
 extern std::unique_ptr<IniFile> SettingsFile;
+// What the user is told once about where the settings went, when the file
+// beside the program could not be written and the user's own copy was just made;
+// empty otherwise.
+extern QString SettingsNotice;
 
 // Forms the paths from the running program's file and creates SettingsFile on
 // them; neither opens nor creates the file. Also takes the process's decimal

@@ -333,6 +333,11 @@ double IniFile::ReadFloat(const QString &section, const QString &key, double def
     return TryStrToFloat(ReadString(section, key, QString()), value) ? value : defaultValue;
 }
 
+bool IniFile::Writable() const
+{
+    return !refusesWrites(QFileInfo(m_path));
+}
+
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
     const QFileInfo file(m_path);

@@ -14,6 +14,8 @@ public:
     explicit IniFile(QString path);
 
     const QString &FileName() const { return m_path; }
+    // Whether the existing file allows a write (see WriteString).
+    bool Writable() const;
 
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
     int32_t ReadInteger(const QString &section, const QString &key, int32_t defaultValue) const;

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QTest>
 #include <memory>
@@ -399,6 +400,38 @@ private slots:
         const int second = ClockState.TimeSec;
         QTRY_VERIFY_WITH_TIMEOUT(ClockState.TimeSec != second, 10000);
         QVERIFY(window->Timer1.isActive());
+    }
+
+    // A settings file beside the program that refuses writes (another user's, or
+    // read-only): the user's own copy in the configuration folder takes its place.
+    void unwritableSettingsBesideTheProgramMoveToTheUser()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QString appName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName("tikotron");
+        folder = std::make_unique<TestProgramFolder>();
+        folder->writeSettings({"AlarmHod=6", "Left=10"});
+        const QString beside = SettingsPath;
+        QVERIFY(QFile::setPermissions(beside, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QString program = QDir(folder->path()).filePath("tikotron");
+        const QString own = config.path() + "/tikotron/tikotron.ini";
+
+        InitProgramFiles(program);
+        QCOMPARE(SettingsPath, own);
+        QCOMPARE(SettingsNotice, "Do souboru s nastavením " + beside + " nelze zapisovat. Nastavení se od teď "
+                                 "ukládá do souboru " + own + ", který začíná jako jeho kopie.");
+        QCOMPARE(folder->value("AlarmHod"), "6");
+        SettingsFile->WriteInteger("NASTAVENI", "Left", 20);
+        QCOMPARE(folder->value("Left"), "20");
+        QCOMPARE(IniFile(beside).ReadString("NASTAVENI", "Left", ""), "10");
+
+        InitProgramFiles(program); // the next start: the user's file, and nothing more to say
+        QCOMPARE(SettingsPath, own);
+        QCOMPARE(SettingsNotice, QString());
+        QCOMPARE(folder->value("Left"), "20");
+        QCoreApplication::setApplicationName(appName);
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void badValueIsShownAsPlainText()
