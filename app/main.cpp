@@ -5,6 +5,7 @@
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBox.h"
+#include "platform/QuitRequests.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowSystem.h"
 #include "settings/TfNastaveni.h"
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
         CreateForms();
         QObject::connect(fCifernik1, &TfCifernik1::Closed, &app, &QCoreApplication::quit);
         QObject::connect(&instance, &SingleInstance::Started, fCifernik1, &TfCifernik1::BringToFront);
+        QuitRequests quitRequests(fCifernik1);
         fCifernik1->show();
         if (!SettingsNotice.isEmpty())
             QTimer::singleShot(0, fCifernik1, ShowSettingsNotice);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real clock at a frozen time draws the face where the geometry puts it,
-# and a close through the window manager stores the window for the next start.
+# and a close through the window manager, or SIGTERM, stores the window for the
+# next start.
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
@@ -37,7 +38,17 @@ start_clock "$folder" "${frozen[@]}"
 wait_for 100 '[ "$(outer_geometry "$(clock_window)")" = "150 100 344 349" ]' || true
 expect_eq "restored geometry" "$(outer_geometry "$(clock_window)")" "150 100 344 349"
 pass "next start restores size and position"
-kill "$CLOCK_PID"
+
+# A session's end (SIGTERM, then a second one right behind it) saves as a close does,
+# and the clock ends normally.
+xdotool windowactivate --sync "$(clock_window)" key F12
+wait_for 20 '[ "$(outer_geometry "$(clock_window)" | cut -d" " -f1-2)" = "680 419" ]' || fail "F12 did not move the window"
+kill -TERM "$CLOCK_PID"; kill -TERM "$CLOCK_PID"
+status=0
+wait "$CLOCK_PID" || status=$?
+expect_eq "exit status after SIGTERM" "$status" "0"
+expect_eq "place stored on SIGTERM" "$(ini_value "$folder" Left) $(ini_value "$folder" Top)" "680 419"
+pass "SIGTERM saves the window's place and ends the clock"
 
 # The dialog's length lists write "0.50"; on a Czech desktop (decimal comma)
 # that is still half the radius: the hour hand at 10:08:30 ends near (110,121).

@@ -5,6 +5,7 @@
 #include "mainwindow/TfCifernik1.h"
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
+#include "platform/QuitRequests.h"
 #include "settings/TfNastaveni.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
@@ -12,10 +13,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 class TestMainWindow : public QObject
@@ -400,6 +403,58 @@ private slots:
         const int second = ClockState.TimeSec;
         QTRY_VERIFY_WITH_TIMEOUT(ClockState.TimeSec != second, 10000);
         QVERIFY(window->Timer1.isActive());
+    }
+
+    // SIGTERM (a session's end), SIGHUP, SIGINT and the session manager's request
+    // to save close the window as its close box does: the position is saved.
+    void requestsToEndCloseAndSave_data()
+    {
+        QTest::addColumn<int>("request"); // a signal; 0: the session manager
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("session manager") << 0;
+    }
+
+    void requestsToEndCloseAndSave()
+    {
+        QFETCH(int, request);
+        start({"Pozice=1"});
+        window->move(61, 72);
+        QuitRequests requests(window.get());
+        QSignalSpy closed(window.get(), &TfCifernik1::Closed);
+        if (request) {
+            ::raise(request);
+        } else {
+            auto *manager = qApp->findChild<QSessionManager *>();
+            QVERIFY(manager);
+            emit qApp->commitDataRequest(*manager);
+            QCOMPARE(closed.count(), 1); // at once: the session may end right after
+        }
+        QTRY_COMPARE(closed.count(), 1);
+        QCOMPARE(folder->value("Left"), "61");
+        QCOMPARE(folder->value("Top"), "72");
+    }
+
+    // Signals that come while the close is still running (here: its error box is
+    // up) neither end the process nor start a second close.
+    void signalsDuringTheCloseWait()
+    {
+        start();
+        QVERIFY(QDir(folder->path()).mkdir("tikotron.ini")); // the save is refused: an error box
+        QuitRequests requests(window.get());
+        QSignalSpy closed(window.get(), &TfCifernik1::Closed);
+        ModalAnswerer answerer([](QWidget *modal) {
+            ::raise(SIGTERM);
+            ::raise(SIGINT);
+            QCoreApplication::processEvents();
+            modal->close();
+        });
+        ::raise(SIGTERM);
+        QTRY_COMPARE(closed.count(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(answerer.count(), 1);
     }
 
     // A settings file beside the program that refuses writes (another user's, or
