@@ -315,13 +315,12 @@ void TfCifernik1::SetStayOnTop(bool onTop)
 {
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;
-    const bool shown = isVisible();
-    const QPoint position = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) {
-        move(position);
-        show();
-    }
+    // Told to the shown window as it is: setWindowFlags() would hide and show it
+    // again, and right after start Qt then puts it back at a stale place.
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    overrideWindowFlags(flags);
+    if (QWindow *window = windowHandle())
+        window->setFlags(flags);
 }
 
 void TfCifernik1::SetAlphaBlend(bool on)

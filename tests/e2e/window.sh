@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window under a real window manager: the menu's shortcuts snap it to the
-# corners, a translucent window blends with what lies under it, and a bad
-# colour in the settings file is reported once and costs only its own key.
+# corners, toggling on-top leaves it in place, a translucent window blends with
+# what lies under it, and a bad colour in the settings file is reported once and
+# costs only its own key.
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
@@ -19,6 +20,26 @@ for snap in "F8 0 0" "F11 724 0" "F9 0 463" "F12 724 463" "ctrl+c 362 232"; do
 done
 pass "shortcuts snap the window to the corners and the centre"
 kill "$CLOCK_PID"
+
+# "Vždy Navrchu" toggled twice at once after the window appears: the window stays
+# exactly where it is, that place is what is stored, and the window manager's close
+# still closes it; start after start, the window does not creep.
+on_top() { grep -q _NET_WM_STATE_ABOVE <<<"$(xprop -id "$1" _NET_WM_STATE)"; }
+folder=$(new_program_folder Pozice=1 Top=300 Left=300)
+for run in 1 2 3; do
+  start_clock "$folder"
+  id=$(clock_window)
+  xdotool windowactivate --sync "$id" key ctrl+t
+  wait_for 50 'on_top "$id" && [ "$(ini_value "$folder" OnTop)" = 1 ]' || fail "run $run: Ctrl+T did not put the window on top"
+  xdotool key ctrl+t
+  wait_for 50 '! on_top "$id" && [ "$(ini_value "$folder" OnTop)" = 0 ]' || fail "run $run: the second Ctrl+T did not take it back"
+  expect_eq "run $run: window after the toggles" "$(outer_geometry "$id")" "300 300 344 349"
+  expect_eq "run $run: stored place" "$(ini_value "$folder" Left) $(ini_value "$folder" Top)" "300 300"
+  wmctrl -c Tikotron
+  wait_for 50 '! kill -0 $CLOCK_PID' || fail "run $run: the window manager's close did not close the clock"
+  expect_eq "run $run: place stored on close" "$(ini_value "$folder" Left) $(ini_value "$folder" Top)" "300 300"
+done
+pass "on-top toggles right after start leave the window in place, and it still closes"
 
 # White at half opacity over the desktop gives a colour halfway between them.
 rgb_at() {
