@@ -161,10 +161,10 @@ private slots:
                                    "Otevírám jen adresy začínající http:// nebo https://.";
         QTest::newRow("command line") << "--new-window https://example.org"
                                       << "„--new-window https://example.org“ není platná webová adresa. "
-                                         "Adresa musí začínat http:// nebo https:// a obsahovat jméno serveru.";
+                                         "Adresa musí obsahovat jméno serveru (například www.example.cz) a žádné mezery.";
         QTest::newRow("markup") << "<b>bold</b>"
                                 << "„<b>bold</b>“ není platná webová adresa. "
-                                   "Adresa musí začínat http:// nebo https:// a obsahovat jméno serveru.";
+                                   "Adresa musí obsahovat jméno serveru (například www.example.cz) a žádné mezery.";
         QTest::newRow("empty") << "" << "Adresa domovské stránky je prázdná.";
     }
 
