@@ -40,7 +40,9 @@ e2e_begin() {
   openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
   OPENBOX_PID=$!
   E2E_PIDS+=($OPENBOX_PID)
-  wait_for 150 'grep -q _NET_ACTIVE_WINDOW <<<"$(xprop -root _NET_SUPPORTED)"' || fail "openbox did not start"
+  wait_for 150 'grep -q _NET_ACTIVE_WINDOW <<<"$(xprop -root _NET_SUPPORTED)"' ||
+    fail "openbox did not start on $DISPLAY ($(kill -0 "$OPENBOX_PID" 2>/dev/null && echo running || echo ended)):
+$(cat "$E2E_TMP/openbox.log" "$E2E_TMP/xvfb.log" 2>/dev/null)"
   # openbox announces itself before its event loop runs, and a window mapped in between
   # stays unmapped until some later event reaches openbox. So a probe window goes up
   # first, with a root property change to nudge openbox, until openbox shows it.
