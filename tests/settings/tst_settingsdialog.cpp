@@ -767,15 +767,20 @@ private slots:
                 return;
             }
             // The chooser fills its folder view on a thread; like its user,
-            // pick a file only once the view lists it.
+            // type the file's name once the view lists it, and press Open
+            // once the chooser takes that file as the chosen one. (selectFile
+            // leaves the name field alone while it has the focus.)
             if (!listsFile(chooser, chosen.isEmpty() ? QStringLiteral("zvuk.wav") : chosen))
                 return;
-            startedAt = chooser->selectedFiles().value(0);
+            if (startedAt.isEmpty())
+                startedAt = chooser->selectedFiles().value(0);
             if (chosen.isEmpty()) {
                 chooser->reject();
                 return;
             }
-            chooser->selectFile(path(chosen));
+            chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(chosen);
+            if (chooser->selectedFiles() != QStringList{path(chosen)})
+                return; // not taken yet: again at the next look
             static_cast<QDialog *>(chooser)->accept(); // as the chooser's Open button does
         });
         dialog->Button3.click();
