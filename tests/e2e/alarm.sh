@@ -22,8 +22,7 @@ start_clock_ahead() {
     t0=$(date +%s%N)
     "$1" "$lead"
     (($(date +%s%N) - t0 < lead * 1000000000)) && return 0
-    kill "$CLOCK_PID"
-    wait "$CLOCK_PID" 2>/dev/null || true
+    stop_clock
   done
   fail "the clock took more than 40 s to start"
 }
@@ -45,7 +44,7 @@ wait_for 50 '! alarm_dialog' || fail "Escape did not answer"
 expect_eq "caption after switching off" "$(xdotool getwindowname "$(clock_window)")" "Tikotron"
 expect_eq "stored at once" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
 pass "Escape switches the alarm off and stores it"
-kill "$CLOCK_PID"
+stop_clock
 
 # The sound, at the real time: the sound stack does not run on a faked clock.
 start_pulse
@@ -60,6 +59,7 @@ start_ringing_clock() {
 # sink from before the start, and waits for the ring.
 ring_soon_and_record() {
   RING_SOUND=$1
+  wait_for 100 '[ -z "$(pactl list short sink-inputs)" ]' || fail "a sound from before still plays"
   start_recording "$2"
   start_clock_ahead start_ringing_clock
   wait_for $((lead * 10 + 300)) alarm_dialog || fail "the alarm dialog did not appear"
@@ -78,7 +78,7 @@ wait_for 50 '! alarm_dialog' || fail "the close box did not close the alarm dial
 expect_eq "caption after the close box" "$(xdotool getwindowname "$(clock_window)")" "Tikotron"
 expect_eq "stored after the close box" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
 pass "the close box switches the alarm off and stores it"
-kill "$CLOCK_PID"
+stop_clock
 
 # A FIFO named as the sound is no sound file: the ring is silent, and the clock
 # neither opens it (that would block until someone writes to it) nor freezes.

@@ -129,6 +129,14 @@ start_clock() {
   wait_for 300 "clock_window >/dev/null" || { describe_x_state >&2; fail "the clock's window did not appear ($folder)"; }
 }
 
+# Ends the running clock and waits until it is gone: SIGTERM makes it save and
+# close as its close box does, and a slow build may take a while over that, still
+# holding its windows and whatever sound it plays.
+stop_clock() {
+  kill "$CLOCK_PID" 2>/dev/null || true
+  wait "$CLOCK_PID" 2>/dev/null || true
+}
+
 # What a failed wait for a window leaves to go on.
 describe_x_state() {
   echo "clock: $(kill -0 "$CLOCK_PID" 2>/dev/null && echo running || echo ended)"

@@ -16,7 +16,7 @@ grep -qx "$id" <<<"$(clock_windows)" || fail "the window was hidden"
 xdotool windowactivate --sync "$box" key Return
 wait_for 50 '! grep -qx "$box" <<<"$(clock_windows)"' || fail "the error box stayed"
 pass "without a tray the window stays and the error is shown"
-kill "$CLOCK_PID"; wait "$CLOCK_PID" 2>/dev/null || true
+stop_clock
 
 trayer --edge top --align right --widthtype request --height 24 --SetDockType true --transparent false \
   >"$E2E_TMP/trayer.log" 2>&1 &

@@ -19,10 +19,6 @@ start_wayland_clock() {
     { tail -n 20 "$E2E_TMP/clock.log" >&2; fail "no Wayland window of the clock"; }
 }
 
-stop_clock() {
-  kill "$CLOCK_PID"; wait "$CLOCK_PID" 2>/dev/null || true
-}
-
 # Centred at the start by the centring command, which reaches the window manager as the
 # position the window asks for (weston itself places new windows anywhere).
 folder=$(new_program_folder Velikost=1 Width=300 Height=305 Centrovat=1)

@@ -19,7 +19,7 @@ for snap in "F8 0 0" "F11 724 0" "F9 0 463" "F12 724 463" "ctrl+c 362 232"; do
     || fail "$key put the window at $(outer_geometry "$id")"
 done
 pass "shortcuts snap the window to the corners and the centre"
-kill "$CLOCK_PID"
+stop_clock
 
 # "Vždy Navrchu" toggled twice at once after the window appears: the window stays
 # exactly where it is, that place is what is stored, and the window manager's close
@@ -63,7 +63,7 @@ blended() {
 # Polls until the clock's first frame has been composited over the desktop.
 wait_for 100 blended || { blended || true; fail "the window did not blend: ($r,$g,$b) over $under, expected $expected"; }
 pass "a translucent window blends with what is under it ($r,$g,$b)"
-kill "$CLOCK_PID"
+stop_clock
 
 # A bad colour costs only its own key: one error box (the settings dialog, made
 # at start-up as well, does not report it again), then the window opens with
