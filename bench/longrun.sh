@@ -13,8 +13,7 @@ source "$(dirname "$0")/../tests/e2e/lib.sh"
 e2e_begin
 
 folder=$(new_program_folder Interval=1)
-start_clock "$folder" LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 10:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  FAKETIME_SPEED=10
+start_clock "$folder" LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 10:00:00 x10" FAKETIME_DONT_FAKE_MONOTONIC=1
 
 rss() { awk '/^VmRSS/ { print $2 }' "/proc/$CLOCK_PID/status"; }
 cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{ print int(($14 + $15) / hz) }' "/proc/$CLOCK_PID/stat"; }
