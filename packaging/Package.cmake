@@ -33,7 +33,8 @@ else()
   # Without it, name the Qt libraries by hand, unversioned.
   string(PREPEND CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6core6, libqt6gui6, libqt6widgets6, libqt6multimedia6, libqt6dbus6, ")
 endif()
-# Help.pdf and the home page open in the desktop's own viewer and browser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Help.pdf and the home page open in the desktop's own viewer and browser; a Wayland
+# session with no X display needs Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 
 include(CPack)
