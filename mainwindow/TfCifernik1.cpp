@@ -2,6 +2,7 @@
 
 #include "alarm/AlarmTime.h"
 #include "face/ClockPainter.h"
+#include "face/DeviceFace.h"
 #include "face/FaceSize.h"
 #include "mainwindow/TickTiming.h"
 #include "mainwindow/ClockState.h"
@@ -174,21 +175,43 @@ void TfCifernik1::Updejtni()
 // changed since the last frame is drawn and shown.
 void TfCifernik1::renewFace(bool whole)
 {
-    if (m_surface.size() != size()) {
-        m_surface = QImage(size(), QImage::Format_RGB32);
+    if (fitSurface())
         whole = true;
-    }
-    m_canvas.setSurface(&m_surface);
     m_canvas.setPalette(palette());
     m_renewWhole = false;
-    update(m_layers.Paint(m_canvas, m_color, ClockState, QTime::currentTime(), whole));
+    const QTime now = QTime::currentTime();
+    TClockState face = deviceFace(now);
+    const QRegion renewed = m_layers.Paint(m_canvas, m_color, face, now, whole);
+    const double ratio = devicePixelRatioF();
+    QRegion shown;
+    for (const QRect &rect : renewed)
+        shown += LogicalRect(rect, ratio);
+    update(shown);
+}
+
+// The surface has the window's size in device pixels, so that a scaled screen
+// shows the face drawn at its own resolution. Tells whether it was made anew.
+bool TfCifernik1::fitSurface()
+{
+    m_canvas.setSurface(&m_surface);
+    const QSize deviceSize = size() * devicePixelRatioF();
+    if (m_surface.size() == deviceSize)
+        return false;
+    m_surface = QImage(deviceSize, QImage::Format_RGB32);
+    return true;
+}
+
+// The state the face is drawn from, in device pixels, with 'now' read into the
+// clock's own state for the alarm check.
+TClockState TfCifernik1::deviceFace(const QTime &now) const
+{
+    Read_Time(ClockState, now);
+    return DeviceFace(ClockState, OuterWidth(), devicePixelRatioF());
 }
 
 void TfCifernik1::Repaint()
 {
-    if (m_surface.size() != size())
-        m_surface = QImage(size(), QImage::Format_RGB32);
-    m_canvas.setSurface(&m_surface);
+    fitSurface();
     m_canvas.setPalette(palette());
     m_canvas.Fill(m_color);
     m_renewWhole = true;
@@ -199,10 +222,12 @@ void TfCifernik1::Repaint()
 // clears it and draws the whole face again.
 void TfCifernik1::Paint_Clock()
 {
-    if (m_surface.size() != size())
+    if (fitSurface())
         Repaint();
     m_canvas.setPalette(palette());
-    ::Paint_Clock(m_canvas, m_color, ClockState, QTime::currentTime());
+    const QTime now = QTime::currentTime();
+    TClockState face = deviceFace(now);
+    ::Paint_Clock(m_canvas, m_color, face, now);
     m_renewWhole = true;
     update();
 }
@@ -364,9 +389,13 @@ void TfCifernik1::startTimer1()
 
 void TfCifernik1::paintEvent(QPaintEvent *event)
 {
+    // Each device pixel of the surface lands on one of the screen.
     QPainter painter(this);
-    for (const QRect &rect : event->region())
-        painter.drawImage(rect.topLeft(), m_surface, rect);
+    const double ratio = devicePixelRatioF();
+    for (const QRect &rect : event->region()) {
+        const QRect device = DeviceRect(rect, ratio).intersected(m_surface.rect());
+        painter.drawImage(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio), m_surface, device);
+    }
 }
 
 void TfCifernik1::resizeEvent(QResizeEvent *)
@@ -387,6 +416,8 @@ bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
     if (!m_exposed && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         m_exposed = true;
         windowHandle()->removeEventFilter(this);
+        // Another screen may have another scale: the face is drawn anew for it.
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { renewFace(true); });
         setOuterSize(m_pendingOuter);
     }
     return QWidget::eventFilter(watched, event);

@@ -145,6 +145,8 @@ private:
     void setOuterSize(QSize outer);
     QSize fittedToScreen(QSize outer) const;
     void renewFace(bool whole);
+    bool fitSurface();
+    TClockState deviceFace(const QTime &now) const;
     void startTimer1();
 
     AlarmWatch m_alarmWatch;
