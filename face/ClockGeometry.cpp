@@ -52,9 +52,9 @@ NumeralText PlainNumeral(const TClockState &state, int i, QPoint anchor)
 NumeralText PaddedNumeral(const TClockState &state, int i, int32_t b)
 {
     const QPoint anchor = MarkCentre(state, i);
-    const int32_t x = TruncToPixel(anchor.x() - (b - static_cast<long double>(DotTextOffsetX)));
-    const int32_t y = TruncToPixel(anchor.y() - (b - static_cast<long double>(DotTextOffsetY)));
-    return {QString::fromLatin1(PaddedNumerals[i]), QPoint(x, y), state.VelikostKol + 1};
+    const int32_t x = TruncToPixel(anchor.x() - (b - static_cast<long double>(DotTextOffsetX) * state.PixelRatio));
+    const int32_t y = TruncToPixel(anchor.y() - (b - static_cast<long double>(DotTextOffsetY) * state.PixelRatio));
+    return {QString::fromLatin1(PaddedNumerals[i]), QPoint(x, y), DotNumeralSize(state)};
 }
 
 } // namespace
@@ -77,6 +77,12 @@ double MarkAngle(int i)
 int32_t MarkRadius(int32_t radius, int16_t velikostKol)
 {
     return TruncToPixel(radius * DotFactor + velikostKol);
+}
+
+// One point larger than the dot's size, which a scaled state carries scaled.
+int DotNumeralSize(const TClockState &state)
+{
+    return state.VelikostKol + int(std::lround(state.PixelRatio));
 }
 
 QPoint MarkCentre(const TClockState &state, int i)

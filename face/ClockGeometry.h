@@ -42,6 +42,9 @@ double MarkAngle(int i);
 // Half-size b of a dot.
 int32_t MarkRadius(int32_t radius, int16_t velikostKol);
 
+// Size in points of the numerals drawn in the dots (style 2).
+int DotNumeralSize(const TClockState &state);
+
 // Centre of position i on the mark circle.
 QPoint MarkCentre(const TClockState &state, int i);
 

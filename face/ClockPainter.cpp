@@ -36,7 +36,7 @@ void DialPosition(Canvas &canvas, TColor windowColor, const TClockState &state, 
         Dot(canvas, state, i, b);
         canvas.SetFontColor(windowColor);
         canvas.SetFontName(state.Font);
-        canvas.SetFontSize(state.VelikostKol + 1);
+        canvas.SetFontSize(DotNumeralSize(state));
         Numeral(canvas, state, i, b);
         break;
     case DotsAndInnerNumerals:

@@ -39,6 +39,7 @@ TClockState DeviceFace(const TClockState &state, int32_t outerWidth, double rati
     device.FontSize = Scaled(state.FontSize, ratio);
     device.VelikostKol = Scaled(state.VelikostKol, ratio);
     device.PozicePisma = Scaled(state.PozicePisma, ratio);
+    device.PixelRatio = ratio;
     return device;
 }
 

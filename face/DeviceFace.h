@@ -11,7 +11,8 @@
 
 // The state with the centre and radius for an outer width of outerWidth logical
 // pixels, counted in device pixels, and the pen widths, the font size, the dot
-// size and the inner ring's distance scaled by ratio to the nearest whole value.
+// size and the inner ring's distance scaled by ratio to the nearest whole value,
+// and the ratio kept for what is measured in pixels within the geometry itself.
 // Ratio 1 gives the state as it is.
 TClockState DeviceFace(const TClockState &state, int32_t outerWidth, double ratio);
 

@@ -46,6 +46,7 @@ FaceLayers::DialKey FaceLayers::dialKeyOf(const Canvas &canvas, TColor windowCol
             state.CenterX,
             state.CenterY,
             state.Radius,
+            state.PixelRatio,
             canvas.PenWidth()};
 }
 

@@ -33,6 +33,7 @@ private:
         int32_t centerX;
         int32_t centerY;
         int32_t radius;
+        double pixelRatio;
         int penWidth;
         friend bool operator==(const DialKey &, const DialKey &) = default;
     };

@@ -47,6 +47,10 @@ struct TClockState
     TColor BarvaMin = 0;
     TColor BarvaSec = 0;
     int16_t VelikostKol = 1;
+    // Device pixels per logical pixel of the centre, radius, pen widths and font,
+    // dot and ring sizes: 1 in the clock's own state, which keeps logical units,
+    // more in a copy that a scaled screen is drawn from.
+    double PixelRatio = 1.0;
 };
 
 static_assert(sizeof(bool) == 1, "the alarm and window flags are one-byte booleans");

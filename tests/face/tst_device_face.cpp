@@ -1,5 +1,7 @@
 #include "face/DeviceFace.h"
 
+#include "face/ClockGeometry.h"
+
 #include <QTest>
 
 namespace {
@@ -54,6 +56,7 @@ private slots:
         QCOMPARE(s.FontSize, fontSize);
         QCOMPARE(s.VelikostKol, dotSize);
         QCOMPARE(s.PozicePisma, innerRing);
+        QCOMPARE(s.PixelRatio, ratio);
         QCOMPARE((QList<int>{s.Width, s.Height, s.Top, s.Left}), (QList<int>{344, 349, 100, 150}));
         QCOMPARE((QList<double>{s.DelkaHod, s.DelkaMin, s.DelkaSec}), (QList<double>{0.75, 1.0, 1.0}));
     }
@@ -66,6 +69,7 @@ private slots:
         state.CenterX = 1, state.CenterY = 2, state.Radius = 3, state.TloustkaSec = -1;
         const TClockState s = DeviceFace(state, 344, 1.0);
         QCOMPARE((QList<int>{s.CenterX, s.CenterY, s.Radius, s.TloustkaSec}), (QList<int>{1, 2, 3, -1}));
+        QCOMPARE(s.PixelRatio, 1.0);
     }
 
     // A negative width keeps the pen drawn before: scaled, it still does.
@@ -83,6 +87,34 @@ private slots:
         TClockState state = DefaultFace();
         state.FontSize = 30000;
         QCOMPARE(DeviceFace(state, 344, 2.0).FontSize, 32767);
+    }
+
+    void numeralInADot_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QPoint>("origin");
+        QTest::addColumn<int>("size");
+        // The " 3" in its dot, whose half-size is 8, 10, 13 and 16: the text keeps
+        // its inset of 4.2 x 2.8 logical pixels, and its size one point above the dot's.
+        QTest::newRow("1") << 1.0 << QPoint(300, 154) << 6;
+        QTest::newRow("1.25") << 1.25 << QPoint(376, 193) << 7;
+        QTest::newRow("1.5") << 1.5 << QPoint(450, 231) << 10;
+        QTest::newRow("2") << 2.0 << QPoint(602, 309) << 12;
+    }
+
+    void numeralInADot()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QPoint, origin);
+        QFETCH(int, size);
+        TClockState state = DefaultFace();
+        state.Cifernik = NumeralsInDots;
+        const TClockState s = DeviceFace(state, 344, ratio);
+        const auto numeral = NumeralPlacement(s, 0, MarkRadius(s.Radius, s.VelikostKol));
+        QVERIFY(numeral);
+        QCOMPARE(numeral->text, QStringLiteral(" 3"));
+        QCOMPARE(numeral->origin, origin);
+        QCOMPARE(numeral->size, size);
     }
 
     void rectangles_data()
