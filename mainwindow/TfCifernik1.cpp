@@ -417,7 +417,7 @@ bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
         m_exposed = true;
         windowHandle()->removeEventFilter(this);
         // Another screen may have another scale: the face is drawn anew for it.
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] { renewFace(true); });
+        connect(windowHandle(), &QWindow::screenChanged, this, Guarded([this] { renewFace(true); }));
         setOuterSize(m_pendingOuter);
     }
     return QWidget::eventFilter(watched, event);
