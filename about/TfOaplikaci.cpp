@@ -59,7 +59,13 @@ TfOaplikaci::TfOaplikaci()
     move(240, 243);
     createComponents();
     wireHandlers();
-    LoadPicture(ReadPicture());
+}
+
+void TfOaplikaci::showEvent(QShowEvent *event)
+{
+    if (!m_pictureLoaded)
+        LoadPicture(ReadPicture());
+    QDialog::showEvent(event);
 }
 
 void TfOaplikaci::createComponents()
@@ -107,5 +113,6 @@ bool TfOaplikaci::LoadPicture(const QByteArray &jpeg)
     QImageReader reader(&source, "jpeg");
     const QImage picture = reader.read();
     Image1.setPixmap(QPixmap::fromImage(picture));
+    m_pictureLoaded = true;
     return !picture.isNull();
 }

@@ -33,7 +33,14 @@ public:
     QPushButton Button1;
     QPushButton Button2;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createComponents();
     void wireHandlers();
+
+    // The picture is decoded as the dialog is first shown: a clock that is only
+    // ticking need not hold it, nor the JPEG decoder.
+    bool m_pictureLoaded = false;
 };

@@ -80,6 +80,9 @@ private slots:
         QCOMPARE(reader.size(), QSize(392, 523));
 
         TfOaplikaci dialog;
+        // Decoded as the dialog is first shown, not while the clock starts.
+        QVERIFY(dialog.Image1.pixmap().isNull());
+        showAndActivate(dialog);
         QCOMPARE(dialog.Image1.pixmap().size(), QSize(392, 523));
         QCOMPARE(dialog.Image1.geometry(), QRect(216, 16, 81, 105));
         // Stretched, the frame's point (40, 68) shows the picture's (196, 340) on the
