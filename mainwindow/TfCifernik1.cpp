@@ -389,13 +389,18 @@ void TfCifernik1::startTimer1()
 
 void TfCifernik1::paintEvent(QPaintEvent *event)
 {
-    // Each device pixel of the surface lands on one of the screen.
+    // Each device pixel of the surface lands on one of the screen. Drawn in
+    // bands of 32 lines: Qt's raster engine hands a copy of 96 device lines or
+    // more to worker threads, and waking them costs a tick more than the copy.
+    constexpr int Band = 32;
     QPainter painter(this);
     const double ratio = devicePixelRatioF();
-    for (const QRect &rect : event->region()) {
-        const QRect device = DeviceRect(rect, ratio).intersected(m_surface.rect());
-        painter.drawImage(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio), m_surface, device);
-    }
+    for (const QRect &rect : event->region())
+        for (int top = rect.top(); top <= rect.bottom(); top += Band) {
+            const QRect band(rect.left(), top, rect.width(), std::min(Band, rect.bottom() + 1 - top));
+            const QRect device = DeviceRect(band, ratio).intersected(m_surface.rect());
+            painter.drawImage(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio), m_surface, device);
+        }
 }
 
 void TfCifernik1::resizeEvent(QResizeEvent *)
