@@ -49,8 +49,13 @@ QRect DeviceRect(const QRect &logical, double ratio)
                     (logical.bottom() + 1) * ratio);
 }
 
-QRect LogicalRect(const QRect &device, double ratio)
+QRegion LogicalRegion(const QRegion &device, double ratio)
 {
-    return Covering(device.left() / ratio, device.top() / ratio, (device.right() + 1) / ratio,
-                    (device.bottom() + 1) / ratio);
+    if (ratio == 1.0)
+        return device;
+    QRegion logical;
+    for (const QRect &rect : device)
+        logical += Covering(rect.left() / ratio, rect.top() / ratio, (rect.right() + 1) / ratio,
+                            (rect.bottom() + 1) / ratio);
+    return logical;
 }

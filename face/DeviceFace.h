@@ -3,6 +3,7 @@
 #include "mainwindow/ClockState.h"
 
 #include <QRect>
+#include <QRegion>
 #include <cstdint>
 
 // A screen of more device pixels than logical ones (ratio above 1) gets the face
@@ -17,6 +18,6 @@
 TClockState DeviceFace(const TClockState &state, int32_t outerWidth, double ratio);
 
 // The device pixels that cover a logical rectangle, and the logical pixels that
-// cover a rectangle of device pixels: both rounded outward.
+// cover a region of device pixels: both rounded outward.
 QRect DeviceRect(const QRect &logical, double ratio);
-QRect LogicalRect(const QRect &device, double ratio);
+QRegion LogicalRegion(const QRegion &device, double ratio);

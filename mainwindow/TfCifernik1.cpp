@@ -181,12 +181,7 @@ void TfCifernik1::renewFace(bool whole)
     m_renewWhole = false;
     const QTime now = QTime::currentTime();
     TClockState face = deviceFace(now);
-    const QRegion renewed = m_layers.Paint(m_canvas, m_color, face, now, whole);
-    const double ratio = devicePixelRatioF();
-    QRegion shown;
-    for (const QRect &rect : renewed)
-        shown += LogicalRect(rect, ratio);
-    update(shown);
+    update(LogicalRegion(m_layers.Paint(m_canvas, m_color, face, now, whole), devicePixelRatioF()));
 }
 
 // The surface has the window's size in device pixels, so that a scaled screen

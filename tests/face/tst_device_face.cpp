@@ -135,7 +135,7 @@ private slots:
         QFETCH(QRect, deviceOfLogical);
         QFETCH(QRect, logicalOfDevice);
         QCOMPARE(DeviceRect(QRect(3, 5, 10, 7), ratio), deviceOfLogical);
-        QCOMPARE(LogicalRect(QRect(3, 5, 10, 7), ratio), logicalOfDevice);
+        QCOMPARE(LogicalRegion(QRegion(3, 5, 10, 7), ratio), QRegion(logicalOfDevice));
     }
 };
 
