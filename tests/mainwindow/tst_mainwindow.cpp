@@ -330,6 +330,16 @@ private slots:
         QCOMPARE(window->Surface().pixelColor(centre), QColor(0, 255, 0));
     }
 
+    // The window shows every line of its face, also where one copy of it is cut in parts.
+    void windowShowsItsWholeFace()
+    {
+        start({"Interval=20"});
+        QImage shown(window->size(), QImage::Format_RGB32);
+        shown.fill(Qt::magenta); // in no colour of the face: a line left out shows
+        window->render(&shown);
+        QVERIFY(shown == window->Surface());
+    }
+
     // The face as a whole frame on a cleared window shows it at the time of the last frame.
     QImage wholeFrame() const
     {
