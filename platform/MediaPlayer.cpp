@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -58,16 +57,9 @@ void MediaPlayer::Open()
     QString error;
     const QMetaObject::Connection errors = connect(player, &QMediaPlayer::errorOccurred, this,
         [&error](QMediaPlayer::Error, const QString &message) { error = message; });
-    // The player reads the file through us, in this thread: with a file name,
-    // its decoder thread links the sound output while setSource still seeks on
-    // this one, and the two can lock each other up for good.
-    m_file = std::make_unique<QFile>(QDir::current().absoluteFilePath(m_fileName));
-    if (!m_file->open(QIODevice::ReadOnly)) {
-        error = m_file->errorString();
-        Close();
-        throw AppError(error);
-    }
-    player->setSourceDevice(m_file.get(), QUrl::fromLocalFile(m_file->fileName()));
+    // A relative or empty name is taken from the working folder, so that the
+    // player, not an empty address, is what refuses it.
+    player->setSource(QUrl::fromLocalFile(QDir::current().absoluteFilePath(m_fileName)));
     waitUntilSettled(player, error);
     disconnect(errors);
 
@@ -104,7 +96,6 @@ void MediaPlayer::waitUntilSettled(QMediaPlayer *player, const QString &error)
 void MediaPlayer::Close()
 {
     m_player.reset();
-    m_file.reset();
 }
 
 bool MediaPlayer::isPlaying() const

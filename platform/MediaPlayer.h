@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAudioOutput>
-#include <QFile>
 #include <QMediaPlayer>
 #include <QToolButton>
 #include <QWidget>
@@ -56,9 +55,6 @@ private:
     // that never plays need not pay for at start-up. Declared before the
     // player that plays into it, so that it goes last.
     std::unique_ptr<QAudioOutput> m_output;
-    // The open file, which the player reads; declared before the player, so
-    // that it goes after it.
-    std::unique_ptr<QFile> m_file;
     // The open file's player; none while nothing is open. Every Open starts a
     // fresh one: after refusing a file, a player refuses good files too.
     std::unique_ptr<QMediaPlayer> m_player;
