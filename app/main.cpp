@@ -37,13 +37,15 @@ void ShowSettingsNotice()
 
 int main(int argc, char *argv[])
 {
-    const QByteArray platform = PlatformToAskFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
-    if (!platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform);
+    StartEnvironment forQt;
+    forQt.Set("QT_QPA_PLATFORM", PlatformToAskFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY")));
+    // A tick sends the X server a few kilobytes. Through shared memory, Qt waits
+    // for the server's answer before each tick's drawing, which costs more than
+    // sending them.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        forQt.Set("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
-    // The programs the clock starts (help viewer, browser) make their own choice.
-    if (!platform.isEmpty())
-        qunsetenv("QT_QPA_PLATFORM");
+    forQt.Restore();
     QApplication::setApplicationName(QStringLiteral("tikotron"));
     // The main window's close ends the program, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);

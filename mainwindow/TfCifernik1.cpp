@@ -159,21 +159,23 @@ void TfCifernik1::Zmen_Velikost()
     ClockState.CenterX = face.CenterX;
     ClockState.CenterY = face.CenterY;
     ClockState.Radius = face.Radius;
-    renewFace(true);
+    update(renewFace(true));
     if (OuterHeight() != w + 5)
         SetOuterHeight(w + 5);
 }
 
 void TfCifernik1::Updejtni()
 {
-    renewFace(m_renewWhole);
+    // Painted at once: a posted update would take a tick once more through the
+    // event loop's wake-up.
+    repaint(renewFace(m_renewWhole));
     if (Timer1.isSingleShot())
         startTimer1();
 }
 
 // A frame as Repaint and Paint_Clock together draw it, of which only what has
-// changed since the last frame is drawn and shown.
-void TfCifernik1::renewFace(bool whole)
+// changed since the last frame is drawn; returns that part, to be shown.
+QRegion TfCifernik1::renewFace(bool whole)
 {
     if (fitSurface())
         whole = true;
@@ -181,7 +183,7 @@ void TfCifernik1::renewFace(bool whole)
     m_renewWhole = false;
     const QTime now = QTime::currentTime();
     TClockState face = deviceFace(now);
-    update(LogicalRegion(m_layers.Paint(m_canvas, m_color, face, now, whole), devicePixelRatioF()));
+    return LogicalRegion(m_layers.Paint(m_canvas, m_color, face, now, whole), devicePixelRatioF());
 }
 
 // The surface has the window's size in device pixels, so that a scaled screen
@@ -417,7 +419,7 @@ bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
         m_exposed = true;
         windowHandle()->removeEventFilter(this);
         // Another screen may have another scale: the face is drawn anew for it.
-        connect(windowHandle(), &QWindow::screenChanged, this, Guarded([this] { renewFace(true); }));
+        connect(windowHandle(), &QWindow::screenChanged, this, Guarded([this] { update(renewFace(true)); }));
         setOuterSize(m_pendingOuter);
     }
     return QWidget::eventFilter(watched, event);

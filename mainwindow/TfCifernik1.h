@@ -144,7 +144,7 @@ private:
     QSize outerSize() const;
     void setOuterSize(QSize outer);
     QSize fittedToScreen(QSize outer) const;
-    void renewFace(bool whole);
+    QRegion renewFace(bool whole);
     bool fitSurface();
     TClockState deviceFace(const QTime &now) const;
     void startTimer1();

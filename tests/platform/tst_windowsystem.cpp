@@ -44,6 +44,28 @@ private slots:
         QFETCH(bool, placesItself);
         QCOMPARE(WindowsPlaceThemselves(platformName), placesItself);
     }
+
+    void startEnvironmentIsGivenBack()
+    {
+        qunsetenv("TIKOTRON_UNSET");
+        qputenv("TIKOTRON_EMPTY", "");
+        qputenv("TIKOTRON_CHOSEN", "user's");
+        StartEnvironment forQt;
+        forQt.Set("TIKOTRON_UNSET", "1");
+        forQt.Set("TIKOTRON_EMPTY", "xcb");
+        forQt.Set("TIKOTRON_CHOSEN", "ours");
+        forQt.Set("TIKOTRON_NOTHING", "");
+        QCOMPARE(qgetenv("TIKOTRON_UNSET"), QByteArray("1"));
+        QCOMPARE(qgetenv("TIKOTRON_EMPTY"), QByteArray("xcb"));
+        QCOMPARE(qgetenv("TIKOTRON_CHOSEN"), QByteArray("ours"));
+        QVERIFY(!qEnvironmentVariableIsSet("TIKOTRON_NOTHING"));
+
+        forQt.Restore();
+        QVERIFY(!qEnvironmentVariableIsSet("TIKOTRON_UNSET"));
+        QVERIFY(qEnvironmentVariableIsSet("TIKOTRON_EMPTY"));
+        QCOMPARE(qgetenv("TIKOTRON_EMPTY"), QByteArray());
+        QCOMPARE(qgetenv("TIKOTRON_CHOSEN"), QByteArray("user's"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestWindowSystem)
