@@ -2,19 +2,22 @@
 
 #include "platform/AppError.h"
 
-#include <QDir>
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLibrary>
 #include <QStyle>
-#include <QTimer>
-#include <QUrl>
 
 namespace {
 
-bool Settled(QMediaPlayer::MediaStatus status)
+// The sound module beside the program. The library stays loaded once loaded.
+std::unique_ptr<SoundSystem> LoadSoundSystem()
 {
-    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia;
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(SoundModuleName));
+    auto *create = reinterpret_cast<CreateSoundSystemFunction *>(module.resolve(CreateSoundSystemName));
+    if (!create)
+        throw AppError(module.errorString());
+    return std::unique_ptr<SoundSystem>(create());
 }
 
 } // namespace
@@ -42,78 +45,23 @@ bool MediaPlayer::IsSoundFile(const QString &path)
 
 void MediaPlayer::Open()
 {
-    Close();
-    m_player = std::make_unique<QMediaPlayer>();
-    QMediaPlayer *player = m_player.get();
-    if (!m_output)
-        m_output = std::make_unique<QAudioOutput>();
-    player->setAudioOutput(m_output.get());
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            emit Finished();
-    });
-
-    // The player reports a refused file at once or later, from its own bus.
-    QString error;
-    const QMetaObject::Connection errors = connect(player, &QMediaPlayer::errorOccurred, this,
-        [&error](QMediaPlayer::Error, const QString &message) { error = message; });
-    // A relative or empty name is taken from the working folder, so that the
-    // player, not an empty address, is what refuses it.
-    player->setSource(QUrl::fromLocalFile(QDir::current().absoluteFilePath(m_fileName)));
-    waitUntilSettled(player, error);
-    disconnect(errors);
-
-    // The timers tick while we wait: an alarm may have opened its own file meanwhile.
-    if (m_player.get() != player)
-        return;
-    if (error.isEmpty() && player->mediaStatus() == QMediaPlayer::LoadedMedia)
-        return;
-    if (error.isEmpty())
-        error = QStringLiteral("The media player did not open %1 in time").arg(m_fileName);
-    Close();
-    throw AppError(error);
-}
-
-// Callers expect Open to have succeeded or failed when it returns.
-void MediaPlayer::waitUntilSettled(QMediaPlayer *player, const QString &error)
-{
-    if (Settled(player->mediaStatus()) || !error.isEmpty())
-        return;
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(player, &QObject::destroyed, &loop, &QEventLoop::quit);
-    connect(player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
-    connect(player, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](QMediaPlayer::MediaStatus status) {
-        if (Settled(status))
-            loop.quit();
-    });
-    bound.start(OpenTimeoutMs);
-    loop.exec();
-}
-
-void MediaPlayer::Close()
-{
-    m_player.reset();
-}
-
-bool MediaPlayer::isPlaying() const
-{
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    if (!m_sound) {
+        m_sound = LoadSoundSystem();
+        m_sound->Finished = [this] { emit Finished(); };
+    }
+    const QString error = m_sound->Open(m_fileName, OpenTimeoutMs);
+    if (!error.isEmpty())
+        throw AppError(error);
 }
 
 void MediaPlayer::Play()
 {
-    if (!m_player)
-        return;
-    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
-        m_player->setPosition(0);
-    m_player->play();
+    if (m_sound)
+        m_sound->Play();
 }
 
 void MediaPlayer::Stop()
 {
-    if (m_player)
-        m_player->stop();
+    if (m_sound)
+        m_sound->Stop();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include "platform/SoundSystem.h"
+
 #include <QToolButton>
 #include <QWidget>
 
@@ -37,8 +37,8 @@ public:
     void Play();
     void Stop();
 
-    bool isOpen() const { return m_player != nullptr; }
-    bool isPlaying() const;
+    bool isOpen() const { return m_sound && m_sound->IsOpen(); }
+    bool isPlaying() const { return m_sound && m_sound->IsPlaying(); }
 
     QToolButton PlayButton;
     QToolButton StopButton;
@@ -48,15 +48,7 @@ signals:
     void Finished();
 
 private:
-    void Close();
-    static void waitUntilSettled(QMediaPlayer *player, const QString &error);
-
-    // Made at the first Open: it brings up the sound system, which a clock
-    // that never plays need not pay for at start-up. Declared before the
-    // player that plays into it, so that it goes last.
-    std::unique_ptr<QAudioOutput> m_output;
-    // The open file's player; none while nothing is open. Every Open starts a
-    // fresh one: after refusing a file, a player refuses good files too.
-    std::unique_ptr<QMediaPlayer> m_player;
+    // Loaded at the first Open, and kept from then on.
+    std::unique_ptr<SoundSystem> m_sound;
     QString m_fileName;
 };

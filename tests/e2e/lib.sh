@@ -113,6 +113,7 @@ new_program_folder() {
   local folder
   folder=$(mktemp -d "$E2E_TMP/program.XXXX")
   cp "$TIKOTRON" "$folder/tikotron"
+  cp "$(dirname "$TIKOTRON")/tikotron-sound.so" "$folder/"
   if [ $# -gt 0 ]; then
     { printf '[NASTAVENI]\r\n'; printf '%s\r\n' "$@"; } >"$folder/tikotron.ini"
   fi

@@ -18,6 +18,7 @@ expected=(
   bin/tikotron
   lib/tikotron/Help.pdf
   lib/tikotron/tikotron
+  lib/tikotron/tikotron-sound.so
   share/applications/tikotron.desktop
   share/icons/hicolor/scalable/apps/tikotron.svg
   share/metainfo/$metainfo_id.metainfo.xml
