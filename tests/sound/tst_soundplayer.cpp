@@ -23,6 +23,12 @@ QString OpenError(MediaPlayer &player)
     return QStringLiteral("(opened)");
 }
 
+bool Loaded(const QString &library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(library);
+}
+
 } // namespace
 
 class TestSoundPlayer : public QObject
@@ -44,6 +50,17 @@ private slots:
     {
         delete MP1;
         MP1 = nullptr;
+    }
+
+    // First of all: Qt Multimedia and the audio libraries under it come in
+    // with the first Open, not with the player.
+    void soundSystemLoadsAtTheFirstOpen()
+    {
+        QVERIFY(!Loaded(QStringLiteral("libQt6Multimedia")));
+        MP1->setFileName(tone);
+        MP1->Open();
+        QVERIFY(Loaded(QStringLiteral("/tikotron-sound.so")));
+        QVERIFY(Loaded(QStringLiteral("libQt6Multimedia")));
     }
 
     // Heard by the script: the tone twice, the second time from its beginning.
