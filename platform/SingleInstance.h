@@ -1,19 +1,24 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
+
+#include <memory>
 
 // One clock per settings file: a second start hands over to the running clock,
 // which comes to the front, instead of starting a clock that would fight over
 // the same file and ring the alarm twice. The socket lives in the user's
-// runtime folder, so only the user's own programs reach it.
+// runtime folder, so only the user's own programs reach it. Plain Unix sockets:
+// Qt Network would bring Kerberos and proxy libraries into a ticking clock for
+// this one socket.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
     explicit SingleInstance(const QString &settingsPath);
+    ~SingleInstance() override;
 
     // True when a running clock took over this start.
     bool HandOverToRunning();
@@ -24,6 +29,9 @@ signals:
     void Started();
 
 private:
-    QString m_name;
-    QLocalServer m_server;
+    void acceptStarts();
+
+    QByteArray m_path;
+    int m_socket = -1;
+    std::unique_ptr<QSocketNotifier> m_starts;
 };
