@@ -6,8 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 QString ProgramFolder;
 QString SettingsPath;
@@ -15,6 +16,18 @@ std::unique_ptr<IniFile> SettingsFile;
 QString SettingsNotice;
 
 namespace {
+
+// An interrupted save leaves its temporary file: the settings file's name, a
+// dot and six ASCII letters or digits.
+bool IsLeftoverSave(const QString &name, const QString &settingsName)
+{
+    constexpr qsizetype Suffix = 6;
+    if (name.size() != settingsName.size() + 1 + Suffix || !name.startsWith(settingsName + u'.'))
+        return false;
+    return std::all_of(name.cend() - Suffix, name.cend(), [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    });
+}
 
 const QString SettingsFileName = QStringLiteral("tikotron.ini");
 
@@ -70,11 +83,9 @@ void RemoveLeftoverSaves()
 {
     const QFileInfo settings(SettingsPath);
     QDir folder = settings.dir();
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(QRegularExpression::escape(settings.fileName())
-                                                                          + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QStringList names = folder.entryList(QDir::Files | QDir::NoSymLinks);
     for (const QString &name : names) {
-        if (leftover.match(name).hasMatch())
+        if (IsLeftoverSave(name, settings.fileName()))
             folder.remove(name);
     }
 }

@@ -254,7 +254,8 @@ private slots:
         folder->writeSettings({"Interval=100"});
         const QDir dir(folder->path());
         for (const QString name : {"tikotron.ini.AbCdEf", "tikotron.ini.x1Y2z3", "tikotron.ini.bak",
-                                   "tikotron.ini.AbCdEfG", "other.ini.AbCdEf"}) {
+                                   "tikotron.ini.AbCdEfG", "tikotron.ini.AbCdÉf", "TIKOTRON.INI.AbCdEf",
+                                   "other.ini.AbCdEf"}) {
             QFile file(dir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
@@ -262,8 +263,8 @@ private slots:
         RemoveLeftoverSaves();
         QStringList left = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         left.sort();
-        QCOMPARE(left, (QStringList{"other.ini.AbCdEf", "tikotron.ini", "tikotron.ini.AbCdEfG", "tikotron.ini.Folder",
-                                    "tikotron.ini.bak"}));
+        QCOMPARE(left, (QStringList{"TIKOTRON.INI.AbCdEf", "other.ini.AbCdEf", "tikotron.ini", "tikotron.ini.AbCdEfG",
+                                    "tikotron.ini.AbCdÉf", "tikotron.ini.Folder", "tikotron.ini.bak"}));
         QCOMPARE(folder->value("Interval"), "100");
     }
 
