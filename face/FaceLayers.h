@@ -41,7 +41,7 @@ private:
     {
         HandLine line;
         QRgb rgb;
-        QRect box;
+        QRegion area;
         bool sameLook(const DrawnHand &other) const { return line == other.line && rgb == other.rgb; }
     };
 

@@ -178,8 +178,8 @@ private slots:
         QCOMPARE(clocks.layeredState.TimeSec, 1);
     }
 
-    // A tick that moves only the second hand renews the boxes of its old and new
-    // place; one that moves the minute hand adds that hand's boxes.
+    // A tick that moves only the second hand renews its old and new place; one
+    // that moves the minute hand adds that hand's places.
     void renewsOnlyWhereTheHandsMoved()
     {
         TwoClocks clocks(Face(0, 344, 1), 344);
@@ -192,6 +192,52 @@ private slots:
         const QRegion minuteToo = clocks.tick(QTime(10, 9, 15));
         QVERIFY(minuteToo.contains(QPoint(270, 70)));
         QVERIFY(!minuteToo.contains(QPoint(100, 50)));
+    }
+
+    // Each of the sixty places of the second hand, and the minute turning: the
+    // area a tick renews, all that reaches the window, holds every pixel that
+    // changed since the last frame.
+    void renewedAreaHoldsEveryChange_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("secondWidth");
+        QTest::newRow("thin second hand") << 344 << 1;
+        QTest::newRow("wide second hand") << 344 << 5;
+        QTest::newRow("small face") << 100 << 1;
+        QTest::newRow("second hand keeps the minute's width") << 205 << -1;
+    }
+
+    void renewedAreaHoldsEveryChange()
+    {
+        QFETCH(int, width);
+        QFETCH(int, secondWidth);
+        TwoClocks clocks(Face(0, width, int16_t(secondWidth)), width);
+        clocks.tick(QTime(10, 7, 59));
+        QImage before = clocks.wholeImage.copy();
+        for (int second = 0; second <= 60; ++second) {
+            const QTime time = QTime(10, 8, 0).addSecs(second);
+            const QRegion renewed = clocks.tick(time);
+            QVERIFY2(clocks.layeredImage == clocks.wholeImage, qPrintable(time.toString()));
+            for (int y = 0; y < before.height(); ++y)
+                for (int x = 0; x < before.width(); ++x)
+                    if (before.pixel(x, y) != clocks.wholeImage.pixel(x, y))
+                        QVERIFY2(renewed.contains(QPoint(x, y)),
+                                 qPrintable(QStringLiteral("%1: (%2,%3)").arg(time.toString()).arg(x).arg(y)));
+            before = clocks.wholeImage.copy();
+        }
+    }
+
+    // A slanting second hand renews stretches along its line, not the box of
+    // its two ends: at 8 and 9 seconds the boxes would hold 18 000 pixels.
+    void slantingHandRenewsLittle()
+    {
+        TwoClocks clocks(Face(0, 344, 1), 344);
+        clocks.tick(QTime(10, 8, 8));
+        const QRegion renewed = clocks.tick(QTime(10, 8, 9));
+        qint64 pixels = 0;
+        for (const QRect &rect : renewed)
+            pixels += qint64(rect.width()) * rect.height();
+        QVERIFY2(pixels < 4000, qPrintable(QString::number(pixels)));
     }
 
     // Asked for a whole frame, the layers renew the whole surface even when no
