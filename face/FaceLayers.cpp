@@ -1,7 +1,6 @@
 #include "face/FaceLayers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -18,30 +17,18 @@ void CopyArea(QImage &to, const QImage &from, const QRegion &area)
     }
 }
 
-// Every pixel a hand may set: the boxes of the stretches of its line, each
-// widened by the pen's half-width and its round ends, within the surface. A
-// slanting hand covers a small part of the one box of its two ends.
-QRegion HandArea(const TClockState &state, const HandLine &line, const QRect &surface)
+// Every pixel a hand may set: the box of its two ends, widened by the pen's
+// half-width and its round ends, within the surface.
+QRect HandBox(const TClockState &state, const HandLine &line, const QRect &surface)
 {
-    constexpr int StretchLength = 16;
-    constexpr int MostStretches = 8;
     const int margin = line.width <= 1 ? 0 : line.width / 2 + 2;
-    const QPointF centre(state.CenterX, state.CenterY);
-    const QPointF reach = QPointF(line.end) - centre;
-    const int stretches =
-        std::clamp(int(std::max(std::abs(reach.x()), std::abs(reach.y())) / StretchLength), 1, MostStretches);
-    QRegion area;
-    for (int i = 0; i < stretches; ++i) {
-        const QPointF from = centre + reach * i / stretches;
-        const QPointF to = centre + reach * (i + 1) / stretches;
-        const QRect ends(QPoint(int(std::floor(std::min(from.x(), to.x()))), int(std::floor(std::min(from.y(), to.y())))),
-                         QPoint(int(std::ceil(std::max(from.x(), to.x()))), int(std::ceil(std::max(from.y(), to.y())))));
-        // Far ends are kept apart from the widening so that no sum leaves the int range.
-        area += ends.intersected(surface.adjusted(-margin, -margin, margin, margin))
-                    .adjusted(-margin, -margin, margin, margin)
-                    .intersected(surface);
-    }
-    return area;
+    const QPoint centre(state.CenterX, state.CenterY);
+    const QRect ends(QPoint(std::min(centre.x(), line.end.x()), std::min(centre.y(), line.end.y())),
+                     QPoint(std::max(centre.x(), line.end.x()), std::max(centre.y(), line.end.y())));
+    // Far ends are kept apart from the widening so that no sum leaves the int range.
+    return ends.intersected(surface.adjusted(-margin, -margin, margin, margin))
+        .adjusted(-margin, -margin, margin, margin)
+        .intersected(surface);
 }
 
 } // namespace
@@ -65,7 +52,7 @@ FaceLayers::DialKey FaceLayers::dialKeyOf(const Canvas &canvas, TColor windowCol
 
 FaceLayers::DrawnHand FaceLayers::drawnHand(const Canvas &canvas, const TClockState &state, const HandLine &line)
 {
-    return {line, canvas.Resolve(line.color).rgb(), HandArea(state, line, canvas.surface()->rect())};
+    return {line, canvas.Resolve(line.color).rgb(), HandBox(state, line, canvas.surface()->rect())};
 }
 
 void FaceLayers::drawDial(Canvas &canvas, TColor windowColor, const TClockState &state)
@@ -115,9 +102,9 @@ QRegion FaceLayers::Paint(Canvas &canvas, TColor windowColor, TClockState &state
     const DrawnHand minute = drawnHand(canvas, state, hands.minute);
     const DrawnHand second = drawnHand(canvas, state, hands.second);
 
-    QRegion area = whole || dialChanged ? QRegion(all) : m_second.area + second.area;
+    QRegion area = whole || dialChanged ? QRegion(all) : QRegion(m_second.box) + second.box;
     if (dialChanged || !hour.sameLook(m_hour) || !minute.sameLook(m_minute)) {
-        const QRegion moved = dialChanged ? QRegion(all) : m_hour.area + m_minute.area + hour.area + minute.area;
+        const QRegion moved = dialChanged ? QRegion(all) : QRegion(m_hour.box) + m_minute.box + hour.box + minute.box;
         area += moved;
         m_hour = hour;
         m_minute = minute;

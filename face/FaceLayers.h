@@ -41,7 +41,7 @@ private:
     {
         HandLine line;
         QRgb rgb;
-        QRegion area;
+        QRect box;
         bool sameLook(const DrawnHand &other) const { return line == other.line && rgb == other.rgb; }
     };
 

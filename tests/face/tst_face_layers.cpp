@@ -178,8 +178,8 @@ private slots:
         QCOMPARE(clocks.layeredState.TimeSec, 1);
     }
 
-    // A tick that moves only the second hand renews its old and new place; one
-    // that moves the minute hand adds that hand's places.
+    // A tick that moves only the second hand renews the boxes of its old and new
+    // place; one that moves the minute hand adds that hand's boxes.
     void renewsOnlyWhereTheHandsMoved()
     {
         TwoClocks clocks(Face(0, 344, 1), 344);
@@ -225,19 +225,6 @@ private slots:
                                  qPrintable(QStringLiteral("%1: (%2,%3)").arg(time.toString()).arg(x).arg(y)));
             before = clocks.wholeImage.copy();
         }
-    }
-
-    // A slanting second hand renews stretches along its line, not the box of
-    // its two ends: at 8 and 9 seconds the boxes would hold 18 000 pixels.
-    void slantingHandRenewsLittle()
-    {
-        TwoClocks clocks(Face(0, 344, 1), 344);
-        clocks.tick(QTime(10, 8, 8));
-        const QRegion renewed = clocks.tick(QTime(10, 8, 9));
-        qint64 pixels = 0;
-        for (const QRect &rect : renewed)
-            pixels += qint64(rect.width()) * rect.height();
-        QVERIFY2(pixels < 4000, qPrintable(QString::number(pixels)));
     }
 
     // Asked for a whole frame, the layers renew the whole surface even when no
