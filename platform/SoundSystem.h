@@ -16,7 +16,6 @@ public:
     // the answer. Returns the player's error, empty once the file is ready;
     // after an error nothing is open.
     virtual QString Open(const QString &fileName, int timeoutMs) = 0;
-    virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
     virtual bool IsPlaying() const = 0;
     // Plays the open file once, in the background; from its beginning again

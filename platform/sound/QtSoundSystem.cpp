@@ -70,7 +70,6 @@ public:
         return error;
     }
 
-    void Close() override { m_player.reset(); }
     bool IsOpen() const override { return m_player != nullptr; }
     bool IsPlaying() const override { return m_player && m_player->playbackState() == QMediaPlayer::PlayingState; }
 
@@ -90,6 +89,8 @@ public:
     }
 
 private:
+    void Close() { m_player.reset(); }
+
     // Declared before the player that plays into it, so that it goes last.
     QAudioOutput m_output;
     // Every Open starts a fresh player: after refusing a file, a player refuses
