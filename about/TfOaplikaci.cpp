@@ -24,15 +24,19 @@ QFont LabelFont()
     return font;
 }
 
-// Puts a label at its designed place. The designed width fits the text in
-// Comic Sans MS; a wider stand-in face widens the label instead of cutting the text.
 void PlaceLabel(QLabel &label, QWidget *dialog, const QString &text, const QRect &designed)
 {
     label.setParent(dialog);
     label.setFont(LabelFont());
     label.setText(text);
-    label.setGeometry(designed.x(), designed.y(), qMax(designed.width(), label.sizeHint().width()),
-                      designed.height());
+    label.setGeometry(designed);
+}
+
+// The designed width fits the text in Comic Sans MS; a wider stand-in face
+// widens the label instead of cutting the text.
+void WidenToText(QLabel &label)
+{
+    label.resize(qMax(label.width(), label.sizeHint().width()), label.height());
 }
 
 void PlaceButton(QPushButton &button, QWidget *dialog, const QString &caption, const QRect &designed)
@@ -63,6 +67,10 @@ TfOaplikaci::TfOaplikaci()
 
 void TfOaplikaci::showEvent(QShowEvent *event)
 {
+    // Fitted here, not at creation: measuring text is work that a clock never
+    // showing this box need not do.
+    for (QLabel *label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6})
+        WidenToText(*label);
     if (!m_pictureLoaded)
         LoadPicture(ReadPicture());
     QDialog::showEvent(event);

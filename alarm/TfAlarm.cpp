@@ -68,11 +68,11 @@ TfAlarm::TfAlarm()
     connect(&Button1, &QPushButton::clicked, this, Guarded([this] { Vypnout(); }));
     connect(&Button2, &QPushButton::clicked, this, Guarded([this] { Zdrimnout(); }));
     connect(&Button3, &QPushButton::clicked, this, Guarded([this] { Opakovat(); }));
-    fitAlarmText();
 }
 
 // The text grows to the right of its left edge; the dialog widens with it so
-// that a long text is seen whole.
+// that a long text is seen whole. Done as the alarm rings, not at creation:
+// measuring text is work that a clock whose alarm never rings need not do.
 void TfAlarm::fitAlarmText()
 {
     lAlarm.adjustSize();

@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 #include "platform/StatusNotifierTray.h"
+#include "platform/LazyIcon.h"
 #include "platform/WindowSystem.h"
 #include "settings/TfNastaveni.h"
 
@@ -22,7 +23,9 @@ namespace {
 // A menu picture from the desktop's icon theme, or our own where it has none.
 QIcon MenuPicture(const char *themeName, const char *ownPicture)
 {
-    return QIcon::fromTheme(QLatin1String(themeName), QIcon(QLatin1String(ownPicture)));
+    const QString name = QLatin1String(themeName);
+    const QString own = QLatin1String(ownPicture);
+    return LazyIcon([name, own] { return QIcon::fromTheme(name, QIcon(own)); });
 }
 
 QAction *AddItem(QMenu &menu, const QString &caption, const QKeySequence &shortcut = {}, const QIcon &picture = {})

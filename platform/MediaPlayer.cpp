@@ -1,8 +1,9 @@
 #include "platform/MediaPlayer.h"
 
 #include "platform/AppError.h"
+#include "platform/LazyIcon.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLibrary>
@@ -24,8 +25,8 @@ std::unique_ptr<SoundSystem> LoadSoundSystem()
 
 MediaPlayer::MediaPlayer(QWidget *parent) : QWidget(parent), PlayButton(this), StopButton(this)
 {
-    PlayButton.setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    StopButton.setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    PlayButton.setIcon(LazyIcon([] { return QApplication::style()->standardIcon(QStyle::SP_MediaPlay); }));
+    StopButton.setIcon(LazyIcon([] { return QApplication::style()->standardIcon(QStyle::SP_MediaStop); }));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

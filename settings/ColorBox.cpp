@@ -1,5 +1,6 @@
 #include "settings/ColorBox.h"
 
+#include "platform/LazyIcon.h"
 #include "platform/SystemColors.h"
 
 #include <QEvent>
@@ -53,8 +54,13 @@ void ColorBox::changeEvent(QEvent *event)
         drawSwatches();
 }
 
+// Drawn when the list first shows them: five boxes of fifty swatches each
+// would cost a starting clock more than its main window.
 void ColorBox::drawSwatches()
 {
-    for (int i = 0; i < count(); ++i)
-        setItemIcon(i, Swatch(ResolveColor(TColor(itemData(i).toUInt()), palette()), iconSize()));
+    for (int i = 0; i < count(); ++i) {
+        const QColor color = ResolveColor(TColor(itemData(i).toUInt()), palette());
+        const QSize size = iconSize();
+        setItemIcon(i, LazyIcon([color, size] { return Swatch(color, size); }));
+    }
 }

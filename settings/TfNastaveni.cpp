@@ -187,7 +187,6 @@ TfNastaveni::TfNastaveni()
     // Creation: the controls hold the stored settings, and MP1 may already be
     // open on the alarm's sound, before the dialog is first shown.
     RunHandler([this] { ini_Load(); });
-    fixSize();
 }
 
 void TfNastaveni::createComponents()
@@ -227,13 +226,13 @@ void TfNastaveni::createComponents()
     dialog->addLayout(buttons);
 }
 
-// One size on every page, fixed once the controls hold their texts: a layout
-// that kept fitting the dialog to its contents changed its width whenever
-// another page came to the front.
+// One size on every page: a layout that kept fitting the dialog to its
+// contents changed its width whenever another page came to the front.
 void TfNastaveni::fixSize()
 {
     ensurePolished();
     setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+    m_sizeFixed = true;
 }
 
 QWidget *TfNastaveni::colourPage()
@@ -454,6 +453,15 @@ void TfNastaveni::showEvent(QShowEvent *event)
         RunHandler([this] { ini_Load(); });
 }
 
+// The size is fixed just before the first show, not at creation: laying out
+// five pages of text is work that a clock never opening its settings need not do.
+void TfNastaveni::setVisible(bool visible)
+{
+    if (visible && !m_sizeFixed)
+        fixSize();
+    QDialog::setVisible(visible);
+}
+
 // ---------------------------------------------------------------------------
 
 void TfNastaveni::ini_Load()
@@ -496,7 +504,11 @@ void TfNastaveni::ini_Load()
     Do_Nahled();
     applyAlarmRule();
     openStoredSound();
-    fillFontList();
+    // Only the open dialog shows the list: the load at creation leaves it to
+    // the load at opening, so that a clock that never opens its settings never
+    // reads the whole font catalogue.
+    if (isVisible())
+        fillFontList();
 }
 
 void TfNastaveni::loadColours()

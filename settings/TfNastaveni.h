@@ -130,6 +130,8 @@ public:
 
     FileChooser OpenDialog1;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -151,4 +153,6 @@ private:
     void applyDialStyleRule();
     void applyAlarmRule();
     void applyTranslucencyRule();
+
+    bool m_sizeFixed = false;
 };

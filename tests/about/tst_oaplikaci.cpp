@@ -65,6 +65,25 @@ private slots:
         QCOMPARE(dialog.maximumSize(), QSize(305, 173));
     }
 
+    // A stand-in for Comic Sans MS may be wider than the designed labels: they
+    // widen from their designed place as the dialog opens, and cut no text.
+    void labelsShowTheirWholeText()
+    {
+        TfOaplikaci dialog;
+        QFont wide = dialog.Label5.font(); // as a wide stand-in face would be
+        wide.setPixelSize(26);
+        dialog.Label5.setFont(wide);
+        showAndActivate(dialog);
+        QVERIFY(dialog.Label5.width() > 91);
+        const QList<std::pair<QLabel *, QRect>> labels = {
+            {&dialog.Label1, {16, 8, 59, 19}},  {&dialog.Label2, {16, 40, 42, 19}}, {&dialog.Label3, {16, 72, 42, 19}},
+            {&dialog.Label4, {96, 8, 109, 19}}, {&dialog.Label5, {96, 40, 91, 19}}, {&dialog.Label6, {96, 72, 58, 19}}};
+        for (const auto &[label, designed] : labels) {
+            const QRect fitted(designed.topLeft(), QSize(qMax(designed.width(), label->sizeHint().width()), 19));
+            QCOMPARE(label->geometry(), fitted);
+        }
+    }
+
     void okHasTheFocusFirst()
     {
         TfOaplikaci dialog;

@@ -589,6 +589,24 @@ private slots:
         QVERIFY(boxes->texts().isEmpty());
     }
 
+    // Each colour is shown by a swatch; a system colour's follows the desktop's palette.
+    void colourSwatchesFollowThePalette()
+    {
+        open();
+        ColorBox &box = dialog->ColorBox1;
+        const auto swatch = [&box](const char *name) {
+            const QIcon icon = box.itemIcon(box.findText(QLatin1String(name)));
+            return icon.pixmap(box.iconSize()).toImage().pixelColor(box.iconSize().width() / 2, box.iconSize().height() / 2);
+        };
+        QCOMPARE(swatch("clRed"), QColor(255, 0, 0));
+        QCOMPARE(swatch("clBtnFace"), box.palette().color(QPalette::Active, QPalette::Button));
+        QPalette desktop = box.palette();
+        desktop.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+        box.setPalette(desktop);
+        QCOMPARE(swatch("clBtnFace"), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(swatch("clRed"), QColor(255, 0, 0));
+    }
+
     // The preview takes the new font name, then stops at the size.
     void sizeThatIsNoNumberIsShownAsError()
     {
