@@ -31,7 +31,8 @@ public:
         return icon().availableSizes(mode, state);
     }
     QString iconName() override { return icon().name(); }
-    bool isNull() override { return icon().isNull(); }
+    // Widgets ask this as they are laid out: a picture not yet made counts as one.
+    bool isNull() override { return !m_make && m_icon.isNull(); }
     QIconEngine *clone() const override { return new LazyIconEngine(*this); }
 
 private:

@@ -24,7 +24,7 @@ private slots:
     void madeAtTheFirstUseAndOnlyThen_data()
     {
         QTest::addColumn<QString>("use");
-        for (const char *use : {"pixmap", "paint", "actual size", "available sizes", "is null"})
+        for (const char *use : {"pixmap", "paint", "actual size", "available sizes"})
             QTest::newRow(use) << QString::fromLatin1(use);
     }
 
@@ -37,6 +37,7 @@ private slots:
             return RedPicture();
         });
         const QIcon copy = icon; // a menu item or a button keeps a copy
+        QVERIFY(!copy.isNull()); // widgets ask this as they are laid out
         QCOMPARE(made, 0);
 
         if (use == "pixmap") {
@@ -50,19 +51,19 @@ private slots:
             QCOMPARE(image.pixelColor(8, 8), QColor(Qt::red));
         } else if (use == "actual size") {
             QCOMPARE(copy.actualSize(QSize(64, 64)), QSize(16, 16));
-        } else if (use == "available sizes") {
-            QCOMPARE(copy.availableSizes(), QList<QSize>{QSize(16, 16)});
         } else {
-            QVERIFY(!copy.isNull());
+            QCOMPARE(copy.availableSizes(), QList<QSize>{QSize(16, 16)});
         }
         QCOMPARE(made, 1);
         QCOMPARE(icon.pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
         QCOMPARE(made, 1);
     }
 
-    void emptyIconIsNull()
+    void madeEmptyIconIsNull()
     {
-        QVERIFY(LazyIcon([] { return QIcon(); }).isNull());
+        const QIcon icon = LazyIcon([] { return QIcon(); });
+        QVERIFY(icon.pixmap(16, 16).isNull());
+        QVERIFY(icon.isNull());
     }
 };
 
