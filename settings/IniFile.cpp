@@ -2,13 +2,12 @@
 
 #include "platform/AppError.h"
 #include "settings/ValueText.h"
+#include "settings/Windows1250.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLatin1StringView>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <optional>
 #include <vector>
@@ -24,23 +23,6 @@ namespace {
 constexpr qsizetype MaxValueLength = 2047;
 
 // ---- Text on disk -------------------------------------------------------
-
-// The file is Windows-1250 text. Qt's built-in codecs do not know it; the
-// ICU-backed converters do. It is a single-byte code page: one byte per character.
-QString fromWindows1250(QByteArrayView bytes)
-{
-    thread_local QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
-}
-
-// A character the code page lacks is stored as "?", as Windows' own conversion
-// stores it; ICU would put the control character SUB there.
-QByteArray toWindows1250(const QString &text)
-{
-    thread_local QStringEncoder encoder("windows-1250", QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
-    return bytes.replace('\x1A', '?');
-}
 
 bool isBlank(char c)
 {
@@ -72,7 +54,7 @@ bool sameName(QByteArrayView bytes, const QString &name)
         return false;
     if (isAscii(bytes))
         return QLatin1StringView(bytes).compare(name, Qt::CaseInsensitive) == 0;
-    return fromWindows1250(bytes).compare(name, Qt::CaseInsensitive) == 0;
+    return FromWindows1250(bytes).compare(name, Qt::CaseInsensitive) == 0;
 }
 
 // ---- Lines ----------------------------------------------------------------
@@ -150,7 +132,7 @@ QString valueText(QByteArrayView value)
     // One pair of enclosing quotation marks is not part of the value.
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
-    return fromWindows1250(value).left(MaxValueLength);
+    return FromWindows1250(value).left(MaxValueLength);
 }
 
 // Where a key stands: the first section line of that name, the first key line
@@ -220,12 +202,12 @@ QByteArray withValue(const QByteArray &bytes, const QString &section, const QStr
 {
     const std::vector<Line> lines = splitLines(bytes);
     const KeyPlace place = findKey(bytes, lines, section, key);
-    const QByteArray pair = toWindows1250(key) + '=' + toWindows1250(value);
+    const QByteArray pair = ToWindows1250(key) + '=' + ToWindows1250(value);
     if (place.key)
         return withLineReplaced(bytes, lines[*place.key], pair);
     if (place.section)
         return withLinesInserted(bytes, lines, place.lastNonBlank, {pair});
-    const QByteArray sectionLine = '[' + toWindows1250(section) + ']';
+    const QByteArray sectionLine = '[' + ToWindows1250(section) + ']';
     return withLinesInserted(bytes, lines, qsizetype(lines.size()) - 1, {sectionLine, pair});
 }
 
