@@ -12,6 +12,7 @@
 #include "settings/DefaultSoundPath.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QPaintEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -381,7 +382,11 @@ void TfCifernik1::startTimer1()
     }
     const bool onTheSecond = m_timer1Interval % 1000 == 0;
     Timer1.setSingleShot(onTheSecond);
-    Timer1.start(onTheSecond ? DelayToNextTick(m_timer1Interval, QTime::currentTime()) : m_timer1Interval);
+    // Universal time has the same milliseconds as local time, and reading it
+    // spares a look at the time zone's file at every tick.
+    const qint64 msecsOfDay = QDateTime::currentMSecsSinceEpoch() % (24 * 3600 * 1000);
+    const QTime now = QTime::fromMSecsSinceStartOfDay(int(msecsOfDay));
+    Timer1.start(onTheSecond ? DelayToNextTick(m_timer1Interval, now) : m_timer1Interval);
 }
 
 void TfCifernik1::paintEvent(QPaintEvent *event)
