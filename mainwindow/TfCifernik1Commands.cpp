@@ -7,8 +7,8 @@
 #include "mainwindow/Forms.h"
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
-#include "platform/StatusNotifierTray.h"
 #include "platform/LazyIcon.h"
+#include "platform/StatusNotifierTray.h"
 #include "platform/WindowSystem.h"
 #include "settings/TfNastaveni.h"
 
