@@ -186,7 +186,7 @@ private slots:
     }
 
     // A bad colour costs only its own key: shown once in the error box (the
-    // settings dialog, made at start-up too, reads it again), that key at its
+    // settings dialog reads it again as it loads), that key at its
     // default, every other key read and applied, and the close writes back
     // what was read.
     void badColourCostsOnlyItsKey()
@@ -198,14 +198,15 @@ private slots:
         window = std::make_unique<TfCifernik1>();
         fCifernik1 = window.get();
         window->FormCreate();
-        const TfNastaveni dialog;
+        TfNastaveni dialog;
+        RunHandler([&dialog] { dialog.ini_Load(); });
         RunHandler([this] { window->Nakresli_Hodiny(); });
         fCifernik1 = nullptr;
         QCOMPARE(answerer.texts(), QStringList{"'clNothing' is not a valid integer value."});
         QCOMPARE(answerer.titles(), QStringList{"Tikotron"});
         QCOMPARE(answerer.icons().value(0), QMessageBox::Critical);
-        QCOMPARE(dialog.ColorBox4.Value(), 255);
-        QCOMPARE(dialog.ColorBox5.Value(), 0x00FFFFFF);
+        QCOMPARE(dialog.Controls().ColorBox4.Value(), 255);
+        QCOMPARE(dialog.Controls().ColorBox5.Value(), 0x00FFFFFF);
 
         QCOMPARE(ClockState.BarvaHod, 255);
         QCOMPARE(ClockState.BarvaSec, 255);

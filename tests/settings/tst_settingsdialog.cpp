@@ -175,13 +175,13 @@ class TestSettingsDialog : public QObject
 
     void verifyAlarmControls(bool alarm, bool sound)
     {
-        for (QWidget *control : std::initializer_list<QWidget *>{&dialog->AH, &dialog->AM, &dialog->AS, &dialog->CH7,
-                                                                 &dialog->tAlarmText})
+        for (QWidget *control : std::initializer_list<QWidget *>{&dialog->Controls().AH, &dialog->Controls().AM, &dialog->Controls().AS, &dialog->Controls().CH7,
+                                                                 &dialog->Controls().tAlarmText})
             QVERIFY2(control->isEnabled() == alarm, qPrintable(control->objectName()));
-        for (QWidget *control : std::initializer_list<QWidget *>{&dialog->tFileName, &dialog->Button3, &dialog->MP1})
+        for (QWidget *control : std::initializer_list<QWidget *>{&dialog->Controls().tFileName, &dialog->Controls().Button3, &dialog->MP1})
             QVERIFY2(control->isEnabled() == (alarm && sound), qPrintable(control->objectName()));
-        QVERIFY(dialog->CH6.isEnabled());
-        QVERIFY(dialog->cZdrimnout.isEnabled());
+        QVERIFY(dialog->Controls().CH6.isEnabled());
+        QVERIFY(dialog->Controls().cZdrimnout.isEnabled());
     }
 
     void activateAgain()
@@ -204,49 +204,49 @@ private slots:
     void withoutFileShowsDefaults()
     {
         open();
-        QVERIFY(!dialog->CH1.isChecked());
-        QVERIFY(!dialog->CH3.isChecked());
-        QVERIFY(!dialog->CH4.isChecked());
-        QVERIFY(!dialog->CH5.isChecked());
-        QVERIFY(!dialog->CH8.isChecked());
-        QCOMPARE(dialog->CH2.ItemIndex(), 0);
-        QCOMPARE(dialog->pInt.value(), 500);
-        QCOMPARE(dialog->lInt.text(), "500");
-        QCOMPARE(dialog->ColorBox1.currentText(), "clBtnFace");
-        QCOMPARE(dialog->ColorBox2.Value(), 0x0000FFFF);
-        QCOMPARE(dialog->ColorBox3.Value(), 0x0000FFFF);
-        QCOMPARE(dialog->ColorBox4.Value(), 0x000000FF);
-        QCOMPARE(dialog->ColorBox5.Value(), 0);
-        QCOMPARE(dialog->ColorBox5.currentText(), "clBlack");
-        QCOMPARE(dialog->cFont.currentText(), "Arial");
-        QCOMPARE(dialog->cFontSize.currentText(), "16");
-        QCOMPARE(dialog->HR1.currentText(), "4");
-        QCOMPARE(dialog->MR1.currentText(), "2");
-        QCOMPARE(dialog->SR1.currentText(), "1");
-        QCOMPARE(dialog->HR2.currentText(), "0.75");
-        QCOMPARE(dialog->MR2.currentText(), "1");
-        QCOMPARE(dialog->SR2.currentText(), "1");
-        QCOMPARE(dialog->cKolecka.currentText(), "5");
-        QVERIFY(!dialog->CH6.isChecked());
-        QVERIFY(!dialog->CH7.isChecked());
-        QCOMPARE(dialog->AH.currentText(), "20");
-        QCOMPARE(dialog->AM.currentText(), "00");
-        QCOMPARE(dialog->AS.currentText(), "00");
-        QCOMPARE(dialog->tAlarmText.text(), "Zvoním");
-        QCOMPARE(dialog->tFileName.text(), DefaultSoundPath());
-        QCOMPARE(dialog->sPruhlednost.value(), 200);
-        QCOMPARE(dialog->lPruhlednost.text(), "200");
-        QCOMPARE(dialog->sPismo.value(), 40);
-        QCOMPARE(dialog->lPismo.text(), "40");
-        QCOMPARE(dialog->cZdrimnout.currentText(), "5");
+        QVERIFY(!dialog->Controls().CH1.isChecked());
+        QVERIFY(!dialog->Controls().CH3.isChecked());
+        QVERIFY(!dialog->Controls().CH4.isChecked());
+        QVERIFY(!dialog->Controls().CH5.isChecked());
+        QVERIFY(!dialog->Controls().CH8.isChecked());
+        QCOMPARE(dialog->Controls().CH2.ItemIndex(), 0);
+        QCOMPARE(dialog->Controls().pInt.value(), 500);
+        QCOMPARE(dialog->Controls().lInt.text(), "500");
+        QCOMPARE(dialog->Controls().ColorBox1.currentText(), "clBtnFace");
+        QCOMPARE(dialog->Controls().ColorBox2.Value(), 0x0000FFFF);
+        QCOMPARE(dialog->Controls().ColorBox3.Value(), 0x0000FFFF);
+        QCOMPARE(dialog->Controls().ColorBox4.Value(), 0x000000FF);
+        QCOMPARE(dialog->Controls().ColorBox5.Value(), 0);
+        QCOMPARE(dialog->Controls().ColorBox5.currentText(), "clBlack");
+        QCOMPARE(dialog->Controls().cFont.currentText(), "Arial");
+        QCOMPARE(dialog->Controls().cFontSize.currentText(), "16");
+        QCOMPARE(dialog->Controls().HR1.currentText(), "4");
+        QCOMPARE(dialog->Controls().MR1.currentText(), "2");
+        QCOMPARE(dialog->Controls().SR1.currentText(), "1");
+        QCOMPARE(dialog->Controls().HR2.currentText(), "0.75");
+        QCOMPARE(dialog->Controls().MR2.currentText(), "1");
+        QCOMPARE(dialog->Controls().SR2.currentText(), "1");
+        QCOMPARE(dialog->Controls().cKolecka.currentText(), "5");
+        QVERIFY(!dialog->Controls().CH6.isChecked());
+        QVERIFY(!dialog->Controls().CH7.isChecked());
+        QCOMPARE(dialog->Controls().AH.currentText(), "20");
+        QCOMPARE(dialog->Controls().AM.currentText(), "00");
+        QCOMPARE(dialog->Controls().AS.currentText(), "00");
+        QCOMPARE(dialog->Controls().tAlarmText.text(), "Zvoním");
+        QCOMPARE(dialog->Controls().tFileName.text(), DefaultSoundPath());
+        QCOMPARE(dialog->Controls().sPruhlednost.value(), 200);
+        QCOMPARE(dialog->Controls().lPruhlednost.text(), "200");
+        QCOMPARE(dialog->Controls().sPismo.value(), 40);
+        QCOMPARE(dialog->Controls().lPismo.text(), "40");
+        QCOMPARE(dialog->Controls().cZdrimnout.currentText(), "5");
 
-        for (QWidget *control : std::initializer_list<QWidget *>{&dialog->cFont, &dialog->cFontSize, &dialog->sPismo,
-                                                                 &dialog->lPismo, &dialog->sPruhlednost,
-                                                                 &dialog->lPruhlednost})
+        for (QWidget *control : std::initializer_list<QWidget *>{&dialog->Controls().cFont, &dialog->Controls().cFontSize, &dialog->Controls().sPismo,
+                                                                 &dialog->Controls().lPismo, &dialog->Controls().sPruhlednost,
+                                                                 &dialog->Controls().lPruhlednost})
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
-        QVERIFY(dialog->pInt.isEnabled());
+        QVERIFY(dialog->Controls().pInt.isEnabled());
         verifyAlarmControls(false, false);
-        QCOMPARE(dialog->PageControl1.tabText(dialog->PageControl1.currentIndex()), "Barva");
+        QCOMPARE(dialog->Controls().PageControl1.tabText(dialog->Controls().PageControl1.currentIndex()), "Barva");
         QVERIFY(boxes->texts().isEmpty());
         QVERIFY(!QFileInfo::exists(SettingsPath));
     }
@@ -255,7 +255,7 @@ private slots:
     {
         open();
         window->move(37, 45);
-        dialog->Button1.click();
+        dialog->Controls().Button1.click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(dialog->isHidden());
         const QStringList expected = {
@@ -311,7 +311,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, written);
         open({stored});
-        dialog->Button1.click();
+        dialog->Controls().Button1.click();
         QCOMPARE(folder->value(key), written);
         QVERIFY(boxes->texts().isEmpty());
     }
@@ -323,11 +323,11 @@ private slots:
         folder = std::make_unique<TestProgramFolder>();
         DecimalSeparator = u',';
         open({"DelkaHod=0.50", "DelkaMin=0,8", "DelkaSec=1.00"});
-        QCOMPARE(dialog->HR2.currentText(), "0,5");
-        QCOMPARE(dialog->MR2.currentText(), "0,8");
-        QCOMPARE(dialog->SR2.currentText(), "1");
+        QCOMPARE(dialog->Controls().HR2.currentText(), "0,5");
+        QCOMPARE(dialog->Controls().MR2.currentText(), "0,8");
+        QCOMPARE(dialog->Controls().SR2.currentText(), "1");
         QCOMPARE(ClockState.DelkaHod, 0.5);
-        dialog->Button1.click();
+        dialog->Controls().Button1.click();
         QCOMPARE(folder->value("DelkaHod"), "0,5");
         window->Nakresli_Hodiny();
         QCOMPARE(ClockState.DelkaHod, 0.5);
@@ -340,7 +340,7 @@ private slots:
         open();
         const QSize size = dialog->size();
         for (int page : {1, 2, 3, 4, 0, 2}) {
-            dialog->PageControl1.setCurrentIndex(page);
+            dialog->Controls().PageControl1.setCurrentIndex(page);
             QTest::qWait(20);
             QCOMPARE(dialog->size(), size);
         }
@@ -375,7 +375,7 @@ private slots:
             list->setEditText(text);
         else
             qobject_cast<QLineEdit *>(widget)->setText(text);
-        dialog->Button1.click();
+        dialog->Controls().Button1.click();
         QCOMPARE(folder->value(key), text);
     }
 
@@ -394,9 +394,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         open({"AlarmPov=1", "AlarmText=" + stored});
-        QCOMPARE(dialog->tAlarmText.text(), stored);
-        QTest::keyClicks(&dialog->tAlarmText, typed);
-        QCOMPARE(dialog->tAlarmText.text(), shown);
+        QCOMPARE(dialog->Controls().tAlarmText.text(), stored);
+        QTest::keyClicks(&dialog->Controls().tAlarmText, typed);
+        QCOMPARE(dialog->Controls().tAlarmText.text(), shown);
     }
 
     // Typing anywhere in the text works as in any text box.
@@ -422,13 +422,13 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, cursorAfter);
         open({"AlarmPov=1", "AlarmText=" + stored});
-        dialog->tAlarmText.setCursorPosition(cursor);
-        QTest::keyClicks(&dialog->tAlarmText, typed);
-        QCOMPARE(dialog->tAlarmText.text(), shown);
-        QCOMPARE(dialog->tAlarmText.cursorPosition(), cursorAfter);
+        dialog->Controls().tAlarmText.setCursorPosition(cursor);
+        QTest::keyClicks(&dialog->Controls().tAlarmText, typed);
+        QCOMPARE(dialog->Controls().tAlarmText.text(), shown);
+        QCOMPARE(dialog->Controls().tAlarmText.cursorPosition(), cursorAfter);
         if (stored.size() <= 35) {
-            dialog->tAlarmText.undo();
-            QCOMPARE(dialog->tAlarmText.text(), stored);
+            dialog->Controls().tAlarmText.undo();
+            QCOMPARE(dialog->Controls().tAlarmText.text(), stored);
         }
     }
 
@@ -460,12 +460,12 @@ private slots:
         QFETCH(bool, insetEnabled);
         open({"Cifernik=" + QString::number(stored)});
         if (chosen >= 0)
-            dialog->CH2.Item(chosen)->click();
-        QCOMPARE(dialog->CH2.ItemIndex(), item);
-        QCOMPARE(dialog->cFont.isEnabled(), fontEnabled);
-        QCOMPARE(dialog->cFontSize.isEnabled(), fontEnabled);
-        QCOMPARE(dialog->sPismo.isEnabled(), insetEnabled);
-        QCOMPARE(dialog->lPismo.isEnabled(), insetEnabled);
+            dialog->Controls().CH2.Item(chosen)->click();
+        QCOMPARE(dialog->Controls().CH2.ItemIndex(), item);
+        QCOMPARE(dialog->Controls().cFont.isEnabled(), fontEnabled);
+        QCOMPARE(dialog->Controls().cFontSize.isEnabled(), fontEnabled);
+        QCOMPARE(dialog->Controls().sPismo.isEnabled(), insetEnabled);
+        QCOMPARE(dialog->Controls().lPismo.isEnabled(), insetEnabled);
     }
 
     // Loaded, then CH6 clicked, then CH7 changed: the eight controls follow
@@ -486,9 +486,9 @@ private slots:
         QFETCH(bool, sound);
         open({"AlarmPov=" + Bool(alarm), "AlarmPlay=" + Bool(sound), "AlarmFile=/nikde/nic.wav"});
         verifyAlarmControls(alarm, sound);
-        dialog->CH6.click();
+        dialog->Controls().CH6.click();
         verifyAlarmControls(!alarm, sound);
-        dialog->CH7.toggle();
+        dialog->Controls().CH7.toggle();
         verifyAlarmControls(!alarm, !sound);
     }
 
@@ -496,14 +496,14 @@ private slots:
     {
         open({"PruhlednostVal=120"});
         QVERIFY(!window->AlphaBlend());
-        dialog->CH8.click();
-        QVERIFY(dialog->sPruhlednost.isEnabled());
-        QVERIFY(dialog->lPruhlednost.isEnabled());
+        dialog->Controls().CH8.click();
+        QVERIFY(dialog->Controls().sPruhlednost.isEnabled());
+        QVERIFY(dialog->Controls().lPruhlednost.isEnabled());
         QVERIFY(window->AlphaBlend());
         QCOMPARE(window->windowOpacity(), 120 / 255.0);
-        dialog->CH8.click();
-        QVERIFY(!dialog->sPruhlednost.isEnabled());
-        QVERIFY(!dialog->lPruhlednost.isEnabled());
+        dialog->Controls().CH8.click();
+        QVERIFY(!dialog->Controls().sPruhlednost.isEnabled());
+        QVERIFY(!dialog->Controls().lPruhlednost.isEnabled());
         QVERIFY(!window->AlphaBlend());
         QCOMPARE(window->windowOpacity(), 1.0);
     }
@@ -528,11 +528,11 @@ private slots:
         boxes = std::make_unique<ModalAnswerer>([&](QWidget *modal) {
             if (modal != dialog.get() || opacityWhileOpen >= 0)
                 return;
-            dialog->sPruhlednost.setValue(100);
+            dialog->Controls().sPruhlednost.setValue(100);
             opacityWhileOpen = window->AlphaBlendValue();
-            labelWhileOpen = dialog->lPruhlednost.text();
+            labelWhileOpen = dialog->Controls().lPruhlednost.text();
             if (how == "Storno")
-                dialog->Button2.click();
+                dialog->Controls().Button2.click();
             else if (how == "Escape")
                 QTest::keyClick(dialog.get(), Qt::Key_Escape);
             else
@@ -569,23 +569,23 @@ private slots:
     void opacitySliderActsOnMainWindow()
     {
         open({"Pruhlednost=1", "PruhlednostVal=200"});
-        dialog->sPruhlednost.triggerAction(QAbstractSlider::SliderSingleStepSub);
+        dialog->Controls().sPruhlednost.triggerAction(QAbstractSlider::SliderSingleStepSub);
         QCOMPARE(window->AlphaBlendValue(), 199);
         QCOMPARE(window->windowOpacity(), 199 / 255.0);
-        QCOMPARE(dialog->lPruhlednost.text(), "199");
+        QCOMPARE(dialog->Controls().lPruhlednost.text(), "199");
     }
 
     void previewFollowsFontSizeAndDialColour()
     {
         open({"Cifernik=1", "Font=Liberation Sans", "FontSize=10"});
-        QCOMPARE(dialog->lNahled.font().family(), "Liberation Sans");
-        QCOMPARE(dialog->lNahled.font().pointSize(), 10);
-        ChooseEntry(dialog->cFontSize, "28");
-        QCOMPARE(dialog->lNahled.font().pointSize(), 28);
-        TypeOver(dialog->cFont, "DejaVu Serif");
-        QCOMPARE(dialog->lNahled.font().family(), "DejaVu Serif");
-        ChooseEntry(dialog->ColorBox1, "clRed");
-        QCOMPARE(dialog->lNahled.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(dialog->Controls().lNahled.font().family(), "Liberation Sans");
+        QCOMPARE(dialog->Controls().lNahled.font().pointSize(), 10);
+        ChooseEntry(dialog->Controls().cFontSize, "28");
+        QCOMPARE(dialog->Controls().lNahled.font().pointSize(), 28);
+        TypeOver(dialog->Controls().cFont, "DejaVu Serif");
+        QCOMPARE(dialog->Controls().lNahled.font().family(), "DejaVu Serif");
+        ChooseEntry(dialog->Controls().ColorBox1, "clRed");
+        QCOMPARE(dialog->Controls().lNahled.palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(boxes->texts().isEmpty());
     }
 
@@ -593,7 +593,7 @@ private slots:
     void colourSwatchesFollowThePalette()
     {
         open();
-        ColorBox &box = dialog->ColorBox1;
+        ColorBox &box = dialog->Controls().ColorBox1;
         const auto swatch = [&box](const char *name) {
             const QIcon icon = box.itemIcon(box.findText(QLatin1String(name)));
             return icon.pixmap(box.iconSize()).toImage().pixelColor(box.iconSize().width() / 2, box.iconSize().height() / 2);
@@ -611,49 +611,49 @@ private slots:
     void sizeThatIsNoNumberIsShownAsError()
     {
         open({"Cifernik=1", "Font=Liberation Sans", "FontSize=10", "BarvaCif=clBlue"});
-        dialog->cFont.setEditText("DejaVu Serif");
-        TypeOver(dialog->cFontSize, "1a");
+        dialog->Controls().cFont.setEditText("DejaVu Serif");
+        TypeOver(dialog->Controls().cFontSize, "1a");
         QCOMPARE(boxes->texts(), QStringList{"'1a' is not a valid integer value."});
-        QCOMPARE(dialog->lNahled.font().family(), "DejaVu Serif");
-        QCOMPARE(dialog->lNahled.font().pointSize(), 1);
-        dialog->cFont.setEditText("Liberation Mono");
-        dialog->ColorBox1.SetValue(0x000000FF);
-        QTest::keyClicks(dialog->cFontSize.lineEdit(), "b");
+        QCOMPARE(dialog->Controls().lNahled.font().family(), "DejaVu Serif");
+        QCOMPARE(dialog->Controls().lNahled.font().pointSize(), 1);
+        dialog->Controls().cFont.setEditText("Liberation Mono");
+        dialog->Controls().ColorBox1.SetValue(0x000000FF);
+        QTest::keyClicks(dialog->Controls().cFontSize.lineEdit(), "b");
         QCOMPARE(boxes->texts().last(), "'1ab' is not a valid integer value.");
-        QCOMPARE(dialog->lNahled.font().family(), "Liberation Mono");
-        QCOMPARE(dialog->lNahled.font().pointSize(), 1);
-        QCOMPARE(dialog->lNahled.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(dialog->Controls().lNahled.font().family(), "Liberation Mono");
+        QCOMPARE(dialog->Controls().lNahled.font().pointSize(), 1);
+        QCOMPARE(dialog->Controls().lNahled.palette().color(QPalette::WindowText), QColor(0, 0, 255));
     }
 
     void fontListHoldsEachFamilyOnceSorted()
     {
         open({"Font=Písmo které není"});
         reopen();
-        VerifyFontList(dialog->cFont);
-        QVERIFY(dialog->cFont.count() > 0);
-        QCOMPARE(dialog->cFont.currentText(), "Písmo které není");
-        QCOMPARE(dialog->lNahled.font().family(), "Písmo které není");
+        VerifyFontList(dialog->Controls().cFont);
+        QVERIFY(dialog->Controls().cFont.count() > 0);
+        QCOMPARE(dialog->Controls().cFont.currentText(), "Písmo které není");
+        QCOMPARE(dialog->Controls().lNahled.font().family(), "Písmo které není");
     }
 
     void alarmTimeShowsTwoDigits()
     {
         open({"AlarmHod=10", "AlarmMin=10", "AlarmSec=9"});
-        QCOMPARE(dialog->AH.currentText(), "10");
-        QCOMPARE(dialog->AM.currentText(), "10");
-        QCOMPARE(dialog->AS.currentText(), "09");
+        QCOMPARE(dialog->Controls().AH.currentText(), "10");
+        QCOMPARE(dialog->Controls().AM.currentText(), "10");
+        QCOMPARE(dialog->Controls().AS.currentText(), "09");
     }
 
     void timeNoNumberKeepsTextAndLoadingGoesOn()
     {
         open({"AlarmHod=7h", "AlarmMin=7", "PruhlednostVal=99", "Cifernik=3", "Font=Liberation Serif",
               "AlarmPov=1"});
-        QCOMPARE(dialog->AH.currentText(), "7h");
-        QCOMPARE(dialog->AM.currentText(), "07");
-        QCOMPARE(dialog->lPruhlednost.text(), "99");
-        QVERIFY(dialog->lPismo.isEnabled());
-        QCOMPARE(dialog->lNahled.font().family(), "Liberation Serif");
-        QVERIFY(dialog->tAlarmText.isEnabled());
-        VerifyFontList(dialog->cFont);
+        QCOMPARE(dialog->Controls().AH.currentText(), "7h");
+        QCOMPARE(dialog->Controls().AM.currentText(), "07");
+        QCOMPARE(dialog->Controls().lPruhlednost.text(), "99");
+        QVERIFY(dialog->Controls().lPismo.isEnabled());
+        QCOMPARE(dialog->Controls().lNahled.font().family(), "Liberation Serif");
+        QVERIFY(dialog->Controls().tAlarmText.isEnabled());
+        VerifyFontList(dialog->Controls().cFont);
         QVERIFY(boxes->texts().isEmpty());
     }
 
@@ -667,13 +667,13 @@ private slots:
         reopen();
         reopen();
         QCOMPARE(boxes->texts(), QStringList{"'black' is not a valid integer value."});
-        QCOMPARE(dialog->CH2.ItemIndex(), 2);
-        QCOMPARE(dialog->ColorBox2.Value(), 255);
-        QCOMPARE(dialog->ColorBox3.Value(), 0x0000FFFF);
-        QVERIFY(dialog->CH3.isChecked());
-        QVERIFY(dialog->CH6.isChecked());
-        QCOMPARE(dialog->sPruhlednost.value(), 50);
-        QVERIFY(dialog->cFont.isEnabled());
+        QCOMPARE(dialog->Controls().CH2.ItemIndex(), 2);
+        QCOMPARE(dialog->Controls().ColorBox2.Value(), 255);
+        QCOMPARE(dialog->Controls().ColorBox3.Value(), 0x0000FFFF);
+        QVERIFY(dialog->Controls().CH3.isChecked());
+        QVERIFY(dialog->Controls().CH6.isChecked());
+        QCOMPARE(dialog->Controls().sPruhlednost.value(), 50);
+        QVERIFY(dialog->Controls().cFont.isEnabled());
     }
 
     // Only opening loads: what interrupts the open dialog leaves the user's
@@ -694,7 +694,7 @@ private slots:
         QFETCH(bool, kept);
         open({"OnTop=0", "Cifernik=1"});
         activateAgain();
-        dialog->CH1.click();
+        dialog->Controls().CH1.click();
 
         if (interruption == "window") {
             QWidget other;
@@ -704,7 +704,7 @@ private slots:
         } else if (interruption == "chooser") {
             dialog->Select_Wave();
         } else if (interruption == "error") {
-            TypeOver(dialog->cFontSize, "x");
+            TypeOver(dialog->Controls().cFontSize, "x");
             QCOMPARE(boxes->texts().last(), "'x' is not a valid integer value.");
         } else {
             // Closed, the main window active meanwhile, and opened again from it.
@@ -716,7 +716,7 @@ private slots:
         }
         activateAgain();
 
-        QCOMPARE(dialog->CH1.isChecked(), kept);
+        QCOMPARE(dialog->Controls().CH1.isChecked(), kept);
     }
 
     void storedSoundOpensWhenAlarmAndSoundAreOn_data()
@@ -746,6 +746,32 @@ private slots:
         QVERIFY(boxes->texts().isEmpty());
     }
 
+    // Created, the dialog has no controls yet, but the player stands ready on
+    // the stored sound and the main window keeps its own opacity. The first
+    // opening makes the controls and loads them.
+    void controlsWaitForTheFirstOpening()
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        WriteWav(path("zvuk.wav"));
+        start({"AlarmPov=1", "AlarmPlay=1", "AlarmFile=" + path("zvuk.wav"), "Pruhlednost=1",
+               "PruhlednostVal=300"});
+        QVERIFY(dialog->findChildren<QLineEdit *>().isEmpty());
+        QVERIFY(dialog->findChildren<QComboBox *>().isEmpty());
+        QVERIFY(dialog->MP1.isOpen());
+        QCOMPARE(dialog->OpenDialog1.FileName, path("zvuk.wav"));
+        QCOMPARE(window->AlphaBlendValue(), 44);
+
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("tFileName"))->text(), path("zvuk.wav"));
+        QCOMPARE(dialog->Controls().sPruhlednost.value(), 255);
+        QCOMPARE(window->AlphaBlendValue(), 255);
+        QVERIFY(dialog->MP1.isEnabled());
+        dialog->Controls().PageControl1.setCurrentIndex(4);
+        QVERIFY(dialog->MP1.isVisible());
+        QVERIFY(boxes->texts().isEmpty());
+    }
+
     void storedSoundThatIsNoSoundIsShownAsError()
     {
         folder = std::make_unique<TestProgramFolder>();
@@ -754,7 +780,7 @@ private slots:
         QVERIFY(!boxes->texts().isEmpty()); // the player's refusal, in its own words
         QVERIFY(!boxes->texts().constFirst().trimmed().isEmpty());
         QVERIFY(!dialog->MP1.isOpen());
-        QCOMPARE(dialog->cFont.count(), 0);
+        QCOMPARE(dialog->Controls().cFont.count(), 0);
     }
 
     void choosingSound_data()
@@ -801,9 +827,9 @@ private slots:
                 return; // not taken yet: again at the next look
             static_cast<QDialog *>(chooser)->accept(); // as the chooser's Open button does
         });
-        dialog->Button3.click();
+        dialog->Controls().Button3.click();
         QCOMPARE(startedAt, path("zvuk.wav"));
-        QCOMPARE(dialog->tFileName.text(), path(field));
+        QCOMPARE(dialog->Controls().tFileName.text(), path(field));
         QCOMPARE(dialog->MP1.isOpen(), opened);
         QCOMPARE(dialog->MP1.fileName(), path(field));
         // A file the player refuses is reported, in the player's own words.
