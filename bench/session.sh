@@ -7,7 +7,7 @@ if [ -z "${BENCH_IN_SESSION:-}" ]; then
   source scripts/packages.sh
   scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
   cmake -S . -B "$build" >/dev/null
-  cmake --build "$build" --target tikotron --parallel "$(nproc)" -- --no-print-directory >/dev/null
+  cmake --build "$build" --target tikotron --parallel "$(nproc)" >/dev/null
   BENCH_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 

@@ -12,8 +12,8 @@ TColor ReadColorSetting(const QString &key, TColor defaultColor)
     try {
         return StringToColor(text);
     } catch (const AppError &error) {
-        // The main window and the settings dialog read the same keys, at start-up
-        // and again around each use of the dialog.
+        // The main window reads these keys at start-up, and it and the settings
+        // dialog read them again around each use of the dialog.
         static QSet<QStringList> reported;
         const QStringList value = {SettingsFile->FileName(), key, text};
         if (!reported.contains(value)) {
