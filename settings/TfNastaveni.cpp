@@ -100,6 +100,7 @@ TfNastaveni::TfNastaveni() : MP1(this)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     move(267, 208);
+    MP1.setObjectName(QStringLiteral("MP1"));
     // Creation: MP1 may already be open on the alarm's sound before the dialog
     // is first shown. The controls wait for the first opening: a clock that
     // never opens its settings never lays out their text.
@@ -112,26 +113,23 @@ SettingsControls &TfNastaveni::Controls()
 {
     if (!m_controls) {
         m_controls = std::make_unique<SettingsControls>(*this, MP1);
-        wireHandlers();
+        wireHandlers(*m_controls);
+        fixSize();
     }
     return *m_controls;
 }
 
-// One size on every page, fixed as the dialog first opens: a layout that kept
-// fitting the dialog to its contents changed its width whenever another page
-// came to the front.
+// One size on every page: a layout that kept fitting the dialog to its
+// contents changed its width whenever another page came to the front.
 void TfNastaveni::fixSize()
 {
-    Controls();
     ensurePolished();
     setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
-    m_sizeFixed = true;
 }
 
 // Every handler runs through Guarded: what it throws reaches the error box.
-void TfNastaveni::wireHandlers()
+void TfNastaveni::wireHandlers(SettingsControls &c)
 {
-    SettingsControls &c = Controls();
     connect(&c.Button1, &QPushButton::clicked, this, Guarded([this] { Uloz(); }));
     connect(&c.Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(&c.Button3, &QPushButton::clicked, this, Guarded([this] { Select_Wave(); }));
@@ -192,8 +190,8 @@ void TfNastaveni::showEvent(QShowEvent *event)
 
 void TfNastaveni::setVisible(bool visible)
 {
-    if (visible && !m_sizeFixed)
-        fixSize();
+    if (visible)
+        Controls();
     QDialog::setVisible(visible);
 }
 

@@ -60,13 +60,14 @@ public:
     // opens, or as a test first looks at them.
     SettingsControls &Controls();
 
+    // Makes the controls before the first show.
     void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void wireHandlers();
+    void wireHandlers(SettingsControls &c);
     void fixSize();
 
     void showAlarmText(const QString &text);
@@ -77,6 +78,4 @@ private:
     void applyDialStyleRule();
     void applyAlarmRule();
     void applyTranslucencyRule();
-
-    bool m_sizeFixed = false;
 };
