@@ -382,11 +382,14 @@ void TfCifernik1::startTimer1()
     }
     const bool onTheSecond = m_timer1Interval % 1000 == 0;
     Timer1.setSingleShot(onTheSecond);
+    if (!onTheSecond) {
+        Timer1.start(m_timer1Interval);
+        return;
+    }
     // Universal time has the same milliseconds as local time, and reading it
     // spares a look at the time zone's file at every tick.
     const qint64 msecsOfDay = QDateTime::currentMSecsSinceEpoch() % (24 * 3600 * 1000);
-    const QTime now = QTime::fromMSecsSinceStartOfDay(int(msecsOfDay));
-    Timer1.start(onTheSecond ? DelayToNextTick(m_timer1Interval, now) : m_timer1Interval);
+    Timer1.start(DelayToNextTick(m_timer1Interval, QTime::fromMSecsSinceStartOfDay(int(msecsOfDay))));
 }
 
 void TfCifernik1::paintEvent(QPaintEvent *event)

@@ -58,9 +58,9 @@ void ColorBox::changeEvent(QEvent *event)
 // would cost a starting clock more than its main window.
 void ColorBox::drawSwatches()
 {
+    const QSize size = iconSize();
     for (int i = 0; i < count(); ++i) {
         const QColor color = ResolveColor(TColor(itemData(i).toUInt()), palette());
-        const QSize size = iconSize();
         setItemIcon(i, LazyIcon([color, size] { return Swatch(color, size); }));
     }
 }
