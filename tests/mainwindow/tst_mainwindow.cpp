@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 
 class TestMainWindow : public QObject
@@ -543,6 +545,27 @@ private slots:
         QCOMPARE(SettingsPath, own);
         QCOMPARE(SettingsNotice, QString());
         QCOMPARE(folder->value("Left"), "20");
+        QCoreApplication::setApplicationName(appName);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // A settings file beside the program that cannot be read (here a FIFO, whose
+    // opening would wait for a writer, so that the start hung copying it to the
+    // user's folder): the start goes on, says which file it is, and copies nothing.
+    void unreadableSettingsAreNamed()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QString appName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName("tikotron");
+        QTemporaryDir programFolder;
+        const QString beside = programFolder.filePath("tikotron.ini");
+        QCOMPARE(::mkfifo(QFile::encodeName(beside).constData(), 0600), 0);
+
+        InitProgramFiles(programFolder.filePath("tikotron"));
+        QCOMPARE(SettingsError, "Soubor s nastavením " + beside + " nelze přečíst. Hodiny běží s výchozím "
+                                "nastavením a do souboru nic nezapíší.");
+        QVERIFY(!QFileInfo::exists(SettingsPath));
         QCoreApplication::setApplicationName(appName);
         qunsetenv("XDG_CONFIG_HOME");
     }
