@@ -116,7 +116,7 @@ void TfCifernik1::Nakresli_Hodiny()
     st.AlarmHod = uint16_t(ReadInteger(QStringLiteral("AlarmHod"), 20));
     st.AlarmMin = uint16_t(ReadInteger(QStringLiteral("AlarmMin"), 0));
     st.AlarmSec = uint16_t(ReadInteger(QStringLiteral("AlarmSec"), 0));
-    SetAlphaBlendValue(ReadInteger(QStringLiteral("PruhlednostVal"), 200) & 0xFF);
+    SetAlphaBlendValue(std::clamp(ReadInteger(QStringLiteral("PruhlednostVal"), 200), 0, 255));
     SetAlphaBlend(ReadBool(QStringLiteral("Pruhlednost"), false));
     st.PozicePisma = int16_t(ReadInteger(QStringLiteral("PozicePisma"), 40));
     st.Zdrimnout = int16_t(ReadInteger(QStringLiteral("Zdrimnout"), 5));
