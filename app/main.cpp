@@ -5,6 +5,7 @@
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBox.h"
+#include "platform/QtTranslation.h"
 #include "platform/QuitRequests.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowSystem.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     forQt.Restore();
     QApplication::setApplicationName(QStringLiteral("tikotron"));
+    InstallQtCzechTexts();
     // The main window's close ends the program, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
     try {

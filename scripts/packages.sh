@@ -4,6 +4,7 @@ BUILD_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   sound-theme-freedesktop fonts-liberation fonts-urw-base35
+  qt6-translations-l10n
 )
 TEST_PACKAGES=(
   libbenchmark-dev
