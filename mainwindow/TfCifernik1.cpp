@@ -161,7 +161,7 @@ void TfCifernik1::Zmen_Velikost()
     ClockState.CenterY = face.CenterY;
     ClockState.Radius = face.Radius;
     update(renewFace(true));
-    if (OuterHeight() != w + 5)
+    if (OuterHeight() != w + 5 && !m_resizeSettled.isActive())
         SetOuterHeight(w + 5);
 }
 
@@ -408,8 +408,13 @@ void TfCifernik1::paintEvent(QPaintEvent *event)
         }
 }
 
-void TfCifernik1::resizeEvent(QResizeEvent *)
+void TfCifernik1::resizeEvent(QResizeEvent *event)
 {
+    // A window manager resizing the window interactively drops the height asked
+    // for during the drag: a size from the window system gets its height once no
+    // new size has come for a moment, that is once the drag has ended.
+    if (event->spontaneous())
+        m_resizeSettled.start();
     RunHandler([this] { Zmen_Velikost(); });
 }
 

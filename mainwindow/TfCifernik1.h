@@ -150,6 +150,8 @@ private:
     void startTimer1();
 
     AlarmWatch m_alarmWatch;
+    // Runs the resize handler again once the sizes have settled.
+    QTimer m_resizeSettled;
     bool m_exposed = false;
     QSize m_pendingOuter;
     QImage m_surface;
