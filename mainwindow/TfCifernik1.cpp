@@ -120,7 +120,7 @@ void TfCifernik1::Nakresli_Hodiny()
     st.AlarmHod = uint16_t(ReadInteger(QStringLiteral("AlarmHod"), 20));
     st.AlarmMin = uint16_t(ReadInteger(QStringLiteral("AlarmMin"), 0));
     st.AlarmSec = uint16_t(ReadInteger(QStringLiteral("AlarmSec"), 0));
-    SetAlphaBlendValue(ReadInteger(QStringLiteral("PruhlednostVal"), 200) & 0xFF);
+    SetAlphaBlendValue(std::clamp(ReadInteger(QStringLiteral("PruhlednostVal"), 200), 0, 255));
     SetAlphaBlend(ReadBool(QStringLiteral("Pruhlednost"), false));
     st.PozicePisma = int16_t(ReadInteger(QStringLiteral("PozicePisma"), 40));
     st.Zdrimnout = int16_t(ReadInteger(QStringLiteral("Zdrimnout"), 5));
@@ -165,7 +165,7 @@ void TfCifernik1::Zmen_Velikost()
     ClockState.CenterY = face.CenterY;
     ClockState.Radius = face.Radius;
     update(renewFace(true));
-    if (OuterHeight() != w + 5)
+    if (OuterHeight() != w + 5 && !m_resizeSettled.isActive())
         SetOuterHeight(w + 5);
 }
 
@@ -423,8 +423,13 @@ void TfCifernik1::paintEvent(QPaintEvent *event)
         }
 }
 
-void TfCifernik1::resizeEvent(QResizeEvent *)
+void TfCifernik1::resizeEvent(QResizeEvent *event)
 {
+    // A window manager resizing the window interactively drops the height asked
+    // for during the drag: a size from the window system gets its height once no
+    // new size has come for a moment, that is once the drag has ended.
+    if (event->spontaneous())
+        m_resizeSettled.start();
     RunHandler([this] { Zmen_Velikost(); });
 }
 
@@ -446,6 +451,19 @@ bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
         setOuterSize(m_pendingOuter);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The settings dialog and the other modal windows are modal to this window
+// alone: a click that activates it brings the one open to the front instead.
+void TfCifernik1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 // A request to end from outside: a signal, the session's end. Nobody may be

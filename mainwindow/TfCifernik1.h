@@ -142,6 +142,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createComponents();
@@ -163,6 +164,8 @@ private:
     AlarmWatch m_alarmWatch;
     bool m_closing = false;
     bool m_quitting = false;
+    // Runs the resize handler again once the sizes have settled.
+    QTimer m_resizeSettled;
     bool m_exposed = false;
     QSize m_pendingOuter;
     QImage m_surface;

@@ -162,11 +162,23 @@ private slots:
         QVERIFY(window->Image1.isHidden());
     }
 
-    void opacityUsesLowEightBits()
+    // As the settings dialog shows it: an opacity out of range is the nearest end.
+    void opacityIsClamped_data()
     {
-        start({"Pruhlednost=1", "PruhlednostVal=300"});
-        QCOMPARE(window->AlphaBlendValue(), 44);
-        QCOMPARE(window->windowOpacity(), 44 / 255.0);
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("value");
+        QTest::newRow("above") << "300" << 255;
+        QTest::newRow("below") << "-20" << 0;
+        QTest::newRow("within") << "44" << 44;
+    }
+
+    void opacityIsClamped()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, value);
+        start({"Pruhlednost=1", "PruhlednostVal=" + stored});
+        QCOMPARE(window->AlphaBlendValue(), value);
+        QCOMPARE(window->windowOpacity(), value / 255.0);
     }
 
     void translucencyOffShowsOpaque()
