@@ -10,6 +10,7 @@
 #include "mainwindow/ClockState.h"
 #include "mainwindow/ProgramFiles.h"
 #include "platform/ErrorBox.h"
+#include "platform/ScreenPosition.h"
 #include "settings/ColorSetting.h"
 #include "settings/DefaultSoundPath.h"
 
@@ -288,14 +289,28 @@ int TfCifernik1::OuterHeight() const
     return outerSize().height();
 }
 
+// Qt's own frame geometry goes stale where the window manager moves the frame
+// without telling the window (weston's Xwayland). There the place is where the
+// client area lies on the screen, less the offset at which the window manager
+// put it from the place asked for, learnt while it still stands there.
+QPoint TfCifernik1::outerOrigin() const
+{
+    const std::optional<QPoint> client = m_exposed ? ClientOriginOnScreen(*windowHandle()) : std::nullopt;
+    if (!client || *client == geometry().topLeft() || !(m_placedOffset || m_askedPlace))
+        return frameGeometry().topLeft();
+    if (!m_placedOffset)
+        m_placedOffset = *client - *m_askedPlace;
+    return *client - *m_placedOffset;
+}
+
 int TfCifernik1::OuterTop() const
 {
-    return frameGeometry().top();
+    return outerOrigin().y();
 }
 
 int TfCifernik1::OuterLeft() const
 {
-    return frameGeometry().left();
+    return outerOrigin().x();
 }
 
 void TfCifernik1::SetOuterWidth(int width)
@@ -334,13 +349,16 @@ QSize TfCifernik1::fittedToScreen(QSize outer) const
         .expandedTo(MinimumOuterSize);
 }
 
+// A place the clock gives itself is no longer the one asked for at the start.
 void TfCifernik1::SetOuterTop(int top)
 {
+    m_askedPlace.reset();
     move(OuterLeft(), top);
 }
 
 void TfCifernik1::SetOuterLeft(int left)
 {
+    m_askedPlace.reset();
     move(left, OuterTop());
 }
 
@@ -435,8 +453,13 @@ void TfCifernik1::resizeEvent(QResizeEvent *event)
 
 void TfCifernik1::showEvent(QShowEvent *)
 {
-    if (!m_exposed)
-        windowHandle()->installEventFilter(this);
+    if (m_exposed)
+        return;
+    windowHandle()->installEventFilter(this);
+    // Learnt once the window manager has placed the window (weston's Xwayland
+    // places it after the first exposure), before its user can have moved it.
+    m_askedPlace = pos();
+    QTimer::singleShot(1000, this, [this] { outerOrigin(); });
 }
 
 // The window manager's frame is known once the window is first on the screen:

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // The main window: the clock face, its timers and its commands. It keeps no
 // settings of its own: they live in ClockState and the settings file.
@@ -154,6 +155,7 @@ private:
     void writeAlarmState(IniUpdate &update) const;
     void applyOpacity();
     QSize outerSize() const;
+    QPoint outerOrigin() const;
     void setOuterSize(QSize outer);
     QSize fittedToScreen(QSize outer) const;
     QRegion renewFace(bool whole);
@@ -167,6 +169,10 @@ private:
     // Runs the resize handler again once the sizes have settled.
     QTimer m_resizeSettled;
     bool m_exposed = false;
+    // The place asked for at the first show, until the clock moves itself, and
+    // where the window manager put the client area from it.
+    std::optional<QPoint> m_askedPlace;
+    mutable std::optional<QPoint> m_placedOffset;
     QSize m_pendingOuter;
     QImage m_surface;
     Canvas m_canvas;
