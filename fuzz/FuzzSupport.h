@@ -33,6 +33,13 @@ inline void putFile(const QString &path, const QByteArray &bytes)
     FUZZ_CHECK(file.write(bytes) == bytes.size());
 }
 
+inline QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
 inline QString consumeText(FuzzedDataProvider &input, size_t maxBytes)
 {
     return QString::fromStdString(input.ConsumeRandomLengthString(maxBytes));

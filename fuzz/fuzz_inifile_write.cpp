@@ -7,6 +7,8 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 // Text that goes through Windows-1250 unchanged.
@@ -35,6 +37,17 @@ bool storableValue(const QString &value)
     const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
         && value.back() == value.front();
     return storable(value) && !quoted;
+}
+
+// A file without a byte-order mark whose non-ASCII bytes are all valid UTF-8
+// may be read as UTF-8 or as Windows-1250: a write that adds or removes such
+// bytes elsewhere can turn how the whole file is read.
+bool ambiguous(const QByteArray &bytes)
+{
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = decoder(bytes);
+    return !ascii && !decoder.hasError();
 }
 
 bool sameName(const QString &a, const QString &b)
@@ -73,6 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!storable(section) || !storableKey(key) || !storableValue(value))
         return 0;
     FUZZ_CHECK(file.ReadString(section, key, QStringLiteral("<missing>")) == value.left(2047));
+    if (ambiguous(bytes) || ambiguous(contents(path)))
+        return 0;
     for (size_t i = 0; i < others.size(); ++i) {
         if (sameName(others[i].section, section) && sameName(others[i].key, key))
             continue;

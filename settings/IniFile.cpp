@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -59,11 +60,22 @@ constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
 constexpr char Utf16LEMark[] = "\xFF\xFE";
 constexpr char Utf16BEMark[] = "\xFE\xFF";
 
+// The characters that Windows-1250 has, and so the settings' texts: Latin
+// letters, spacing accents, punctuation, the euro and the trade mark sign.
+bool inSettingsRepertoire(char16_t c)
+{
+    return c < 0x80 || (c >= 0xA0 && c < 0x250) || (c >= 0x2B0 && c < 0x300) || (c >= 0x2000 && c < 0x2150);
+}
+
+// Text that a Linux editor saved as UTF-8 without a mark. Windows-1250 text
+// with Czech letters is seldom valid UTF-8, and where it is ("RŮŽE" is, as
+// U+064E after the R), it decodes to characters that no settings text holds.
 bool isUtf8(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString text = decoder(bytes);
-    return !decoder.hasError();
+    const QString text = decoder(bytes);
+    return !decoder.hasError()
+        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return inSettingsRepertoire(c.unicode()); });
 }
 
 // The file's text as the lines below work on it: its own 8-bit text, or
@@ -75,7 +87,14 @@ struct FileText
 
     bool isUtf8() const { return encoding != Encoding::Windows1250; }
     QString decode(QByteArrayView text) const { return isUtf8() ? QString::fromUtf8(text) : FromWindows1250(text); }
-    QByteArray encode(QStringView text) const { return isUtf8() ? text.toUtf8() : ToWindows1250(text); }
+    // Without a mark, only what Windows-1250 has: anything else would make the
+    // file read as Windows-1250 next time (see isUtf8).
+    QByteArray encode(QStringView text) const
+    {
+        if (encoding == Encoding::Utf8)
+            return FromWindows1250(ToWindows1250(text)).toUtf8();
+        return isUtf8() ? text.toUtf8() : ToWindows1250(text);
+    }
 };
 
 FileText decodeFile(const QByteArray &raw)
@@ -90,8 +109,7 @@ FileText decodeFile(const QByteArray &raw)
         return {fromUtf16(QStringDecoder::Utf16LE), Encoding::Utf16LE};
     if (raw.startsWith(Utf16BEMark))
         return {fromUtf16(QStringDecoder::Utf16BE), Encoding::Utf16BE};
-    // Windows-1250 text with Czech letters is not valid UTF-8.
-    if (!isAscii(raw) && isUtf8(raw))
+        if (!isAscii(raw) && isUtf8(raw))
         return {raw, Encoding::Utf8};
     return {raw, Encoding::Windows1250};
 }

@@ -112,6 +112,7 @@ private slots:
     void writeReplacesWholeFile();
     void otherEditorsFiles_data();
     void otherEditorsFiles();
+    void czechCapitalsStayWindows1250();
     void unreadableFile_data();
     void unreadableFile();
 
@@ -561,6 +562,15 @@ void TestIniFile::otherEditorsFiles()
     ini.Write(Nastaveni, update);
     QCOMPARE(contents(path()), after);
     QCOMPARE(ini.ReadString(Nastaveni, "AlarmText", DefaultText), QString::fromUtf8("Zvoním"));
+}
+
+// "RŮŽE" in Windows-1250 is valid UTF-8 (U+064E after the R), but no Czech text.
+void TestIniFile::czechCapitalsStayWindows1250()
+{
+    IniFile ini = fileWith("[NASTAVENI]\r\nAlarmText=R\xD9\x8E\x45\r\n");
+    QCOMPARE(ini.ReadString(Nastaveni, "AlarmText", DefaultText), QString::fromUtf8("RŮŽE"));
+    ini.WriteBool(Nastaveni, "AlarmPov", true);
+    QCOMPARE(contents(path()), QByteArray("[NASTAVENI]\r\nAlarmText=R\xD9\x8E\x45\r\nAlarmPov=1\r\n"));
 }
 
 // A file that is there but cannot be read gives defaults and is never written
