@@ -5,6 +5,7 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ErrorBox.h"
+#include "settings/TfNastaveni.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,6 +15,10 @@ namespace {
 constexpr int ClientWidth = 285;
 constexpr int ClientHeight = 145;
 constexpr int TextLeft = 16;
+constexpr int ButtonsTop = 112;
+// The line that says why the ring is silent, when it is: the buttons go down by it.
+constexpr int SoundLineTop = 106;
+constexpr int SoundLineHeight = 20;
 
 QFont PixelFont(const QStringList &families, int pixelHeight, bool bold, bool italic = false)
 {
@@ -61,9 +66,20 @@ TfAlarm::TfAlarm()
     for (const auto &b : buttons) {
         b.button->setParent(this);
         b.button->setText(QString::fromUtf16(b.caption));
-        b.button->setGeometry(b.left, 112, 75, 25);
+        b.button->setGeometry(b.left, ButtonsTop, 75, 25);
     }
     Button1.setDefault(true);
+
+    lSound.setParent(this);
+    lSound.setTextFormat(Qt::PlainText);
+    lSound.move(TextLeft, SoundLineTop);
+    lSound.hide();
+    connect(&Sound, &AlarmSound::Silent, this, &TfAlarm::ShowSilence);
+    // The preview would play over the ring: not while the alarm sounds.
+    connect(&Sound, &AlarmSound::RingingChanged, this, [](bool ringing) {
+        if (fNastaveni)
+            fNastaveni->MP1.PlayButton.setDisabled(ringing);
+    });
 
     connect(&Button1, &QPushButton::clicked, this, Guarded([this] { Vypnout(); }));
     connect(&Button2, &QPushButton::clicked, this, Guarded([this] { Zdrimnout(); }));
@@ -76,12 +92,32 @@ TfAlarm::TfAlarm()
 void TfAlarm::fitAlarmText()
 {
     lAlarm.adjustSize();
-    setFixedSize(std::max(ClientWidth, lAlarm.x() + lAlarm.width() + TextLeft), ClientHeight);
+    const int soundLine = lSound.isHidden() ? 0 : SoundLineHeight;
+    const int textRight = std::max(lAlarm.x() + lAlarm.width(), soundLine ? lSound.x() + lSound.width() : 0);
+    setFixedSize(std::max(ClientWidth, textRight + TextLeft), ClientHeight + soundLine);
+}
+
+void TfAlarm::placeButtons()
+{
+    const int top = ButtonsTop + (lSound.isHidden() ? 0 : SoundLineHeight);
+    for (QPushButton *button : {&Button1, &Button2, &Button3})
+        button->move(button->x(), top);
+}
+
+void TfAlarm::ShowSilence(const QString &reason)
+{
+    lSound.setText(QStringLiteral("Zvuk budíku nelze přehrát: %1").arg(reason));
+    lSound.adjustSize();
+    lSound.show();
+    placeButtons();
+    fitAlarmText();
 }
 
 void TfAlarm::Ring(const QString &text)
 {
     lAlarm.setText(text);
+    lSound.hide();
+    placeButtons();
     fitAlarmText();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.center() - rect().center());
@@ -98,6 +134,7 @@ void TfAlarm::reject()
 
 void TfAlarm::Vypnout()
 {
+    Sound.Stop();
     hide();
     ClockState.AlarmPov = false;
     fCifernik1->setWindowTitle(PlainCaption);
@@ -110,6 +147,7 @@ void TfAlarm::Vypnout()
 
 void TfAlarm::Zdrimnout()
 {
+    Sound.Stop();
     hide();
     ClockState.AlarmPov = true;
     Snooze(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.Zdrimnout);
@@ -121,6 +159,7 @@ void TfAlarm::Zdrimnout()
 
 void TfAlarm::Opakovat()
 {
+    Sound.Stop();
     hide();
     ClockState.AlarmPov = true;
     fCifernik1->ArmAlarm();

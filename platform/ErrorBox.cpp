@@ -6,15 +6,35 @@
 #include <QApplication>
 #include <QMessageBox>
 
-void ShowErrorBox(const QString &message)
+#include <memory>
+
+namespace {
+
+QMessageBox *NewErrorBox(const QString &message, QWidget *parent)
 {
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+    auto *box = new QMessageBox(QMessageBox::Critical, ApplicationTitle, text, QMessageBox::Ok, parent);
     // Messages quote values from the settings file and the user: never markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+} // namespace
+
+void ShowErrorBox(const QString &message)
+{
+    std::unique_ptr<QMessageBox> box(NewErrorBox(message, QApplication::activeWindow()));
+    box->exec();
+}
+
+void OpenErrorBox(const QString &message, QWidget *parent)
+{
+    QMessageBox *box = NewErrorBox(message, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 void ShowException(const std::exception &error)

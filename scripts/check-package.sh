@@ -25,6 +25,11 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/' | sed -E 's/^([^ ]+ +){5}//; s|
 $(diff <(echo "$installed") <(echo "$packaged") || true)"
 echo "PASS: $(basename "$deb") holds the $(wc -l <<<"$packaged") files of the install layout"
 
+# The sound helper's libraries are in the dependencies as the clock's are.
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q 'libqt6multimedia6' <<<"$depends" || fail "the package does not depend on the sound helper's Qt Multimedia: $depends"
+echo "PASS: the dependencies include the sound helper's libraries"
+
 apt-get install --simulate "$deb" >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log" >&2; fail "apt-get cannot install $(basename "$deb")"; }
 grep -qE '^Inst tikotron |tikotron is already the newest version' "$tmp/apt.log" || { cat "$tmp/apt.log" >&2; fail "apt-get would not install tikotron"; }
 echo "PASS: apt-get install --simulate $(basename "$deb") resolves its dependencies"
