@@ -176,6 +176,7 @@ private slots:
                                                        "  echo \"$word $file\" >>requests\n"
                                                        "  case $file in *bad*) echo error refused ;; *) echo ok ;; esac\n"
                                                        "done"));
+        QSignalSpy answers(&sound.Helper(), &SoundHelper::Answered);
         QSignalSpy silence(&sound, &AlarmSound::Silent);
         QSignalSpy ringing(&sound, &AlarmSound::RingingChanged);
         sound.Start(folder.filePath(chosen), folder.filePath(fallback));
@@ -186,13 +187,15 @@ private slots:
         if (silent)
             expected << "stop"; // nothing plays, but the helper is told so all the same
         QTRY_COMPARE_WITH_TIMEOUT(ReadLines(folder.filePath(QStringLiteral("requests"))), expected, AnswerBoundMs);
-        QTRY_COMPARE(silence.count(), silent ? 1 : 0);
+        QTRY_COMPARE(answers.count(), asked.size());
+        QCOMPARE(silence.count(), silent ? 1 : 0);
         QCOMPARE(sound.IsRinging(), !silent);
         if (silent)
             QCOMPARE(silence.constFirst().at(0).toString(), "refused");
         sound.Stop();
         QVERIFY(!sound.IsRinging());
         QCOMPARE(ringing.count(), 2); // on, then off once
+        // Answered, the helper is told to stop; busy, it would have been killed.
         if (!silent)
             QTRY_COMPARE(ReadLines(folder.filePath(QStringLiteral("requests"))).value(asked.size()), "stop");
     }
