@@ -73,14 +73,9 @@ void SoundServer::settled(QMediaPlayer::MediaStatus status)
         answer(m_error.isEmpty() ? QStringLiteral("The player refused the file") : m_error);
     } else if (status == QMediaPlayer::LoadedMedia && !m_pending.isEmpty()) {
         answer({});
-    } else if (status == QMediaPlayer::EndOfMedia && m_player) {
-        if (m_ringing) {
-            m_player->setPosition(0);
-            m_player->play();
-        } else {
-            restartIdleTimer();
-            emit Send(SoundProtocol::Line(Finished));
-        }
+    } else if (status == QMediaPlayer::EndOfMedia && m_player && !m_ringing) {
+        restartIdleTimer();
+        emit Send(SoundProtocol::Line(Finished));
     }
 }
 
@@ -92,10 +87,12 @@ void SoundServer::answer(const QString &error)
         emit Send(SoundProtocol::Line(Error, error));
         return;
     }
-    if (request == Check)
+    if (request == Check) {
         stop();
-    else
+    } else {
+        m_player->setLoops(m_ringing ? QMediaPlayer::Infinite : 1);
         m_player->play();
+    }
     emit Send(SoundProtocol::Line(Ok));
 }
 

@@ -69,6 +69,9 @@ sox -n -r 44100 -c 1 "$E2E_TMP/ring.wav" synth 1.5 sine 660 vol 0.5
 ring_soon_and_record "$E2E_TMP/ring.wav" "$E2E_TMP/heard.raw"
 wait_for 100 'heard_in "$E2E_TMP/heard.raw"' || fail "the ring was silent (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
 pass "the ring's sound is heard (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
+! grep -qiE 'libQt6Multimedia|libgst|libpulse|libasound' "/proc/$CLOCK_PID/maps" ||
+  fail "the clock itself loaded a sound library: $(grep -ioE '[^/]*(multimedia|gst|pulse|asound)[^/]*$' "/proc/$CLOCK_PID/maps" | sort -u)"
+pass "the clock itself maps no sound library while it rings"
 stop_recording
 
 # The window manager's close (the close box, Alt+F4) answers as Escape does.

@@ -51,7 +51,8 @@ start_ringing_clock() {
 }
 
 # One case: rings, checks the face and the answer, then ends the clock by
-# `ending` (TERM or KILL) and checks that no helper is left. `sound` is what the
+# `ending` (TERM or KILL; "KILL-RINGING" kills it unanswered, while its helper
+# is still at work) and checks that no helper is left. `sound` is what the
 # sink must hear before the answer: "default", "chosen" or "any".
 ring_case() {
   local name=$1 folder=$2 sound=$3 ending=$4; shift 4
@@ -70,20 +71,24 @@ ring_case() {
   if [ "$sound" != any ]; then
     wait_for 200 "${sound}_heard_in '$recording'" || fail "$name: not the $sound sound (maximum amplitude $(loudness "$recording"))"
   fi
-  xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
-  wait_for 10 '! alarm_dialog' || fail "$name: Escape was not answered at once"
-  before=$(face)
-  wait_for 30 '[ "$(face)" != "$before" ]' || fail "$name: the face stopped after the answer"
   stop_recording
   [ -n "$(helpers_of "$folder")" ] || [ "$sound" = any ] || fail "$name: no helper while the sound plays"
-  if [ "$ending" = KILL ]; then
+  if [ "$ending" = KILL-RINGING ]; then
+    [ -n "$(helpers_of "$folder")" ] || fail "$name: no helper at work"
+  else
+    xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
+    wait_for 10 '! alarm_dialog' || fail "$name: Escape was not answered at once"
+    before=$(face)
+    wait_for 30 '[ "$(face)" != "$before" ]' || fail "$name: the face stopped after the answer"
+  fi
+  if [ "$ending" != TERM ]; then
     kill -KILL "$CLOCK_PID"
     wait "$CLOCK_PID" 2>/dev/null || true
   else
     stop_clock
   fi
   wait_for 50 '[ -z "$(helpers_of "$folder")" ]' || fail "$name: a helper is left after SIG$ending of the clock: $(ps -fp "$(helpers_of "$folder")")"
-  pass "$name: on time, ticking, answered at once, sound $sound (maximum amplitude $(loudness "$recording")), no helper after SIG$ending"
+  pass "$name: on time, ticking, $([ "$ending" = KILL-RINGING ] && echo unanswered || echo answered at once), sound $sound (maximum amplitude $(loudness "$recording")), no helper after SIG$ending"
 }
 
 # Hangs without answering, ending only when its input closes. The ring's own
@@ -101,8 +106,11 @@ stand_in "$folder" 'sleep 2'
 ring_case "slow helper" "$folder" chosen KILL
 
 # GStreamer itself hangs or crashes in every helper: the ring stays silent, the
-# clock does not care.
+# clock does not care. A helper hung in GStreamer reads no more of its input:
+# it ends with the clock all the same.
 for fault in hang crash; do
   folder=$(new_program_folder)
   ring_case "GStreamer $fault" "$folder" any KILL LD_PRELOAD="$GST_FAULT" TIKOTRON_GST_FAULT=$fault
 done
+folder=$(new_program_folder)
+ring_case "GStreamer hang, the clock killed" "$folder" any KILL-RINGING LD_PRELOAD="$GST_FAULT" TIKOTRON_GST_FAULT=hang
