@@ -78,6 +78,13 @@ void PadTime(QComboBox &box)
         box.setEditText(QLatin1Char('0') + QString::number(number));
 }
 
+// A file as far as a report of it goes: its name, time and size.
+QString FileStamp(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    return fileName + u'\n' + file.lastModified().toString(Qt::ISODateWithMs) + u'\n' + QString::number(file.size());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -260,17 +267,6 @@ void TfNastaveni::loadColours()
     for (const auto &[box, key, defaultColor] : colours)
         box->SetValue(ReadColorSetting(key, defaultColor));
 }
-
-namespace {
-
-// A file as far as a report of it goes: its name, time and size.
-QString FileStamp(const QString &fileName)
-{
-    const QFileInfo file(fileName);
-    return fileName + u'\n' + file.lastModified().toString(Qt::ISODateWithMs) + u'\n' + QString::number(file.size());
-}
-
-} // namespace
 
 // With the alarm's sound on, the player stands ready on the stored file and
 // the chooser starts there. The player's answer comes later.

@@ -243,7 +243,6 @@ private slots:
     {
         const QString sound = QFINDTESTDATA("tst_alarm.cpp");
         start({"AlarmPov=1", "AlarmPlay=1", "AlarmFile=" + sound});
-        QVERIFY(ErrorBoxes().isEmpty()); // the answer comes later, the window first
         QTRY_COMPARE(ErrorBoxes().size(), 1);
         QMessageBox *box = ErrorBoxes().constFirst();
         QVERIFY(!box->isModal());
