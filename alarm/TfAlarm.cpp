@@ -37,6 +37,9 @@ QString WrappedText(const QString &text, const QFont &font, int width)
     layout.endLayout();
     return lines.join(u'\n');
 }
+// The line that says why the ring is silent, when it is: the buttons go down by it.
+constexpr int SoundLineTop = 106;
+constexpr int SoundLineHeight = 20;
 
 QFont PixelFont(const QStringList &families, int pixelHeight, bool bold, bool italic = false)
 {
@@ -88,6 +91,17 @@ TfAlarm::TfAlarm()
     }
     Button1.setDefault(true);
 
+    lSound.setParent(this);
+    lSound.setTextFormat(Qt::PlainText);
+    lSound.move(TextLeft, SoundLineTop);
+    lSound.hide();
+    connect(&Sound, &AlarmSound::Silent, this, &TfAlarm::ShowSilence);
+    // The preview would play over the ring: not while the alarm sounds.
+    connect(&Sound, &AlarmSound::RingingChanged, this, [](bool ringing) {
+        if (fNastaveni)
+            fNastaveni->MP1.PlayButton.setDisabled(ringing);
+    });
+
     connect(&Button1, &QPushButton::clicked, this, Guarded([this] { Vypnout(); }));
     connect(&Button2, &QPushButton::clicked, this, Guarded([this] { Zdrimnout(); }));
     connect(&Button3, &QPushButton::clicked, this, Guarded([this] { Opakovat(); }));
@@ -95,24 +109,37 @@ TfAlarm::TfAlarm()
 
 // The text grows to the right of its left edge; the dialog widens with it so
 // that a long text is seen whole, up to the screen's work area, beyond which
-// the text wraps and the dialog grows downwards. Done as the alarm rings, not
-// at creation: measuring text is work that a clock whose alarm never rings
-// need not do.
-void TfAlarm::fitAlarmText(const QString &text, const QRect &area)
+// the text is wrapped (by Ring) and the dialog grows downwards, as it does by
+// the line that says why the ring is silent. Done as the alarm rings, not at
+// creation: measuring text is work that a clock whose alarm never rings need
+// not do.
+void TfAlarm::layOut()
 {
-    const int widest = area.width() - WindowFrameAllowance - 2 * TextLeft;
-    lAlarm.setText(WrappedText(text, lAlarm.font(), widest));
     lAlarm.adjustSize();
-    const int lower = std::max(0, lAlarm.height() - lAlarm.fontMetrics().height());
+    const int textLower = std::max(0, lAlarm.height() - lAlarm.fontMetrics().height());
+    const int soundLine = lSound.isHidden() ? 0 : SoundLineHeight;
+    lSound.move(TextLeft, SoundLineTop + textLower);
     for (QPushButton *button : {&Button1, &Button2, &Button3})
-        button->move(button->x(), ButtonsTop + lower);
-    setFixedSize(std::max(ClientWidth, lAlarm.x() + lAlarm.width() + TextLeft), ClientHeight + lower);
+        button->move(button->x(), ButtonsTop + textLower + soundLine);
+    const int textRight = std::max(lAlarm.x() + lAlarm.width(), soundLine ? lSound.x() + lSound.width() : 0);
+    setFixedSize(std::max(ClientWidth, textRight + TextLeft), ClientHeight + textLower + soundLine);
+}
+
+void TfAlarm::ShowSilence(const QString &reason)
+{
+    lSound.setText(QStringLiteral("Zvuk budíku nelze přehrát: %1").arg(reason));
+    lSound.adjustSize();
+    lSound.show();
+    layOut();
 }
 
 void TfAlarm::Ring(const QString &text)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    fitAlarmText(text, screen->availableGeometry());
+    const int widest = screen->availableGeometry().width() - WindowFrameAllowance - 2 * TextLeft;
+    lAlarm.setText(WrappedText(text, lAlarm.font(), widest));
+    lSound.hide();
+    layOut();
     move(screen->geometry().center() - rect().center());
     show();
     raise();
@@ -127,13 +154,13 @@ void TfAlarm::reject()
 
 void TfAlarm::Withdraw()
 {
+    Sound.Stop();
     hide();
-    if (fNastaveni)
-        fNastaveni->MP1.Stop();
 }
 
 void TfAlarm::Vypnout()
 {
+    Sound.Stop();
     hide();
     ClockState.AlarmPov = false;
     fCifernik1->setWindowTitle(PlainCaption);
@@ -146,6 +173,7 @@ void TfAlarm::Vypnout()
 
 void TfAlarm::Zdrimnout()
 {
+    Sound.Stop();
     hide();
     ClockState.AlarmPov = true;
     Snooze(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.Zdrimnout);
@@ -157,6 +185,7 @@ void TfAlarm::Zdrimnout()
 
 void TfAlarm::Opakovat()
 {
+    Sound.Stop();
     hide();
     ClockState.AlarmPov = true;
     fCifernik1->ArmAlarm();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarm/AlarmSound.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +17,8 @@ public:
 
     // Shows the dialog centred on the screen with the alarm text.
     void Ring(const QString &text);
+    // Under the alarm text: why the ring is silent.
+    void ShowSilence(const QString &reason);
 
     // The answers: switch the alarm off, snooze it, let it ring again.
     void Vypnout();
@@ -30,7 +34,11 @@ public:
     QPushButton Button1;
     QPushButton Button2;
     QPushButton Button3;
+    QLabel lSound;
+
+    // The ring's sound: every answer stops it.
+    AlarmSound Sound;
 
 private:
-    void fitAlarmText(const QString &text, const QRect &area);
+    void layOut();
 };

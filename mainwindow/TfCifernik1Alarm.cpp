@@ -8,6 +8,7 @@
 #include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
 #include "platform/ModalDialog.h"
+#include "settings/DefaultSoundPath.h"
 #include "settings/TfNastaveni.h"
 
 #include <QInputDialog>
@@ -63,9 +64,8 @@ void TfCifernik1::Do_Alarm()
         return;
     Alarm.stop();
     fAlarm->Ring(st.AlarmText);
-    if (!st.AlarmPlay || !MediaPlayer::IsSoundFile(st.AlarmFile))
+    if (!st.AlarmPlay)
         return;
-    fNastaveni->MP1.setFileName(st.AlarmFile);
-    fNastaveni->MP1.Open();
-    fNastaveni->MP1.Play();
+    fNastaveni->MP1.Stop();
+    fAlarm->Sound.Start(st.AlarmFile, DefaultSoundPath());
 }

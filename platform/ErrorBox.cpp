@@ -8,19 +8,20 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <memory>
 
-void ShowErrorBox(const QString &message)
+namespace {
+
+QMessageBox *NewErrorBox(const QString &message, QWidget *parent)
 {
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+    auto *box = new QMessageBox(QMessageBox::Critical, ApplicationTitle, text, QMessageBox::Ok, parent);
     // Messages quote values from the settings file and the user: never markup.
-    box.setTextFormat(Qt::PlainText);
-    ExecModalTo(box, box.parentWidget());
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
-
-namespace {
 
 QString MessageOf(const std::exception &error)
 {
@@ -30,6 +31,20 @@ QString MessageOf(const std::exception &error)
 }
 
 } // namespace
+
+void ShowErrorBox(const QString &message)
+{
+    std::unique_ptr<QMessageBox> box(NewErrorBox(message, QApplication::activeWindow()));
+    ExecModalTo(*box, box->parentWidget());
+}
+
+void OpenErrorBox(const QString &message, QWidget *parent)
+{
+    QMessageBox *box = NewErrorBox(message, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
 
 void ShowException(const std::exception &error)
 {

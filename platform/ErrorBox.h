@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <exception>
 #include <utility>
 
 // The program's one error box: the message, with "." added when it does not
 // end in one, under the title "Tikotron", with an error icon and an OK button.
 void ShowErrorBox(const QString &message);
+// The same box, shown without waiting for its answer: the windows behind it go on.
+void OpenErrorBox(const QString &message, QWidget *parent = nullptr);
 
 // Shows what an event handler threw and lets the program go on.
 void ShowException(const std::exception &error);

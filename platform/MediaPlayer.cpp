@@ -1,27 +1,11 @@
 #include "platform/MediaPlayer.h"
 
-#include "platform/AppError.h"
 #include "platform/LazyIcon.h"
+#include "platform/SoundProtocol.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLibrary>
 #include <QStyle>
-
-namespace {
-
-// The sound module beside the program. The library stays loaded once loaded.
-std::unique_ptr<SoundSystem> LoadSoundSystem()
-{
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(SoundModuleName));
-    auto *create = reinterpret_cast<CreateSoundSystemFunction *>(module.resolve(CreateSoundSystemName));
-    if (!create)
-        throw AppError(module.errorString());
-    return std::unique_ptr<SoundSystem>(create());
-}
-
-} // namespace
 
 MediaPlayer::MediaPlayer(QWidget *parent) : QWidget(parent), PlayButton(this), StopButton(this)
 {
@@ -35,34 +19,52 @@ MediaPlayer::MediaPlayer(QWidget *parent) : QWidget(parent), PlayButton(this), S
 
     connect(&PlayButton, &QToolButton::clicked, this, [this] { Play(); });
     connect(&StopButton, &QToolButton::clicked, this, [this] { Stop(); });
+    connect(&m_helper, &SoundHelper::Answered, this, &MediaPlayer::answered);
+    connect(&m_helper, &SoundHelper::Finished, this, [this] {
+        m_playing = false;
+        emit Finished();
+    });
+    connect(&m_helper, &SoundHelper::Lost, this, [this] { m_playing = false; });
 }
 
 MediaPlayer::~MediaPlayer() = default;
 
-bool MediaPlayer::IsSoundFile(const QString &path)
-{
-    return QFileInfo(path).isFile();
-}
-
 void MediaPlayer::Open()
 {
-    if (!m_sound) {
-        m_sound = LoadSoundSystem();
-        m_sound->Finished = [this] { emit Finished(); };
-    }
-    const QString error = m_sound->Open(m_fileName, OpenTimeoutMs);
-    if (!error.isEmpty())
-        throw AppError(error);
+    Stop();
+    m_open.clear();
+    m_asked = m_fileName;
+    m_opening = true;
+    m_helper.Request(SoundProtocol::Check, m_fileName);
 }
 
 void MediaPlayer::Play()
 {
-    if (m_sound)
-        m_sound->Play();
+    if (!isOpen())
+        return;
+    m_playing = true;
+    m_helper.Request(SoundProtocol::Play, m_open);
 }
 
 void MediaPlayer::Stop()
 {
-    if (m_sound)
-        m_sound->Stop();
+    m_playing = false;
+    m_helper.Stop();
+}
+
+void MediaPlayer::answered(const QByteArray &word, const QString &error)
+{
+    if (word == SoundProtocol::Play) {
+        m_playing = m_playing && error.isEmpty();
+        return;
+    }
+    if (word != SoundProtocol::Check)
+        return;
+    m_opening = false;
+    if (!error.isEmpty()) {
+        emit OpenFailed(m_asked, error);
+        return;
+    }
+    m_open = m_asked;
+    emit Opened(m_open);
 }

@@ -1,54 +1,58 @@
 #pragma once
 
-#include "platform/SoundSystem.h"
+#include "platform/SoundHelper.h"
 
 #include <QToolButton>
 #include <QWidget>
 
-#include <memory>
-
-// The program's one sound player: the settings dialog previews the alarm's
-// sound with it and the alarm rings through it. Only Play and Stop buttons
-// are shown; while nothing is open they do nothing.
+// The settings dialog's player of the alarm's sound, the file previewed once.
+// Only Play and Stop buttons are shown; while nothing is open they do nothing.
+// It plays through the sound helper, and so never waits: Open asks the helper
+// whether the file can be played, and its answer comes later.
 class MediaPlayer : public QWidget
 {
     Q_OBJECT
 
 public:
-    // How long Open waits for the player to accept or refuse a file.
-    static constexpr int OpenTimeoutMs = 5000;
-
     explicit MediaPlayer(QWidget *parent = nullptr);
     ~MediaPlayer() override;
-
-    // Only a regular file is a sound to open: a folder counts as missing, and
-    // a FIFO or a device would block the program in open() until written to.
-    static bool IsSoundFile(const QString &path);
 
     // The file that the next Open opens.
     void setFileName(const QString &fileName) { m_fileName = fileName; }
     QString fileName() const { return m_fileName; }
 
-    // Closes what was open and opens fileName(). A file that cannot be played
-    // throws AppError with the player's own message and leaves nothing open.
+    // Closes what was open and asks to open fileName(): Opened or OpenFailed follows.
     void Open();
-    // Plays the open file once, in the background; from its beginning again
-    // when it stands at the end.
+    // Plays the open file once, in the background.
     void Play();
     void Stop();
 
-    bool isOpen() const { return m_sound && m_sound->IsOpen(); }
-    bool isPlaying() const { return m_sound && m_sound->IsPlaying(); }
+    // Open once the helper has accepted the file.
+    bool isOpen() const { return !m_open.isEmpty(); }
+    bool isPlaying() const { return m_playing; }
+    // Whether an Open waits for the helper's answer.
+    bool isOpening() const { return m_opening; }
+
+    SoundHelper &Helper() { return m_helper; }
 
     QToolButton PlayButton;
     QToolButton StopButton;
 
 signals:
+    void Opened(const QString &fileName);
+    // The file cannot be played: the player's message, or why the helper failed.
+    void OpenFailed(const QString &fileName, const QString &error);
     // A play has run to the end of the file.
     void Finished();
 
 private:
-    // Loaded at the first Open, and kept from then on.
-    std::unique_ptr<SoundSystem> m_sound;
+    void answered(const QByteArray &word, const QString &error);
+
+    SoundHelper m_helper;
     QString m_fileName;
+    // The file the helper accepted, and the one it is asked about.
+    QString m_open;
+    QString m_asked;
+    bool m_opening = false;
+    bool m_playing = false;
 };

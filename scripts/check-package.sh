@@ -26,24 +26,20 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/' | sed -E 's/^([^ ]+ +){5}//; s|
 $(diff <(echo "$installed") <(echo "$packaged") || true)"
 echo "PASS: $(basename "$deb") holds the $(wc -l <<<"$packaged") files of the install layout"
 
+# The sound helper's libraries are in the dependencies as the clock's are.
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q 'libqt6multimedia6' <<<"$depends" || fail "the package does not depend on the sound helper's Qt Multimedia: $depends"
+echo "PASS: the dependencies include the sound helper's libraries"
+
 apt-get install --simulate "$deb" >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log" >&2; fail "apt-get cannot install $(basename "$deb")"; }
 grep -qE '^Inst tikotron |tikotron is already the newest version' "$tmp/apt.log" || { cat "$tmp/apt.log" >&2; fail "apt-get would not install tikotron"; }
 echo "PASS: apt-get install --simulate $(basename "$deb") resolves its dependencies"
 
-# KNOWN EXCEPTIONS: empty this list once the sound module tikotron-sound.so is gone.
-# The module, a shared library in the program's own folder loaded at the first sound, is
-# not linked against libc, and makes CPack call ldconfig from postinst and postrm; the
-# helper program that replaces it ends all three.
-known_lintian=(
-  'E: tikotron: library-not-linked-against-libc [usr/lib/tikotron/tikotron-sound.so]'
-  'W: tikotron: maintscript-calls-ldconfig [postinst]'
-  'W: tikotron: maintscript-calls-ldconfig [postrm]'
-)
 command -v lintian >/dev/null || fail "lintian is not installed"
 # Its tags fail the check here, warnings as well as errors; its own status only says it ran.
 lintian --fail-on none --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1 \
   || { cat "$tmp/lintian.log" >&2; fail "lintian did not run"; }
-complaints=$(grep -E '^[EW]: ' "$tmp/lintian.log" | grep -vxF -f <(printf '%s\n' "${known_lintian[@]}") || true)
+complaints=$(grep -E '^[EW]: ' "$tmp/lintian.log" || true)
 [ -z "$complaints" ] || fail "lintian complains about $(basename "$deb"):
 $complaints"
-echo "PASS: lintian finds no error and no warning in $(basename "$deb") but the ${#known_lintian[@]} known ones"
+echo "PASS: lintian finds no error and no warning in $(basename "$deb")"

@@ -12,7 +12,7 @@ TEST_PACKAGES=(
   pulseaudio pulseaudio-utils sox libsox-fmt-all xcompmgr poppler-utils
   desktop-file-utils appstream lintian
   clang libclang-rt-14-dev valgrind
-  weston xwayland qt6-wayland python3-dbus python3-gi
+  weston xwayland qt6-wayland python3 python3-dbus python3-gi
 )
 # What bench/peers.sh needs beyond the tests: the peer clocks and the X library for its
 # frame-watching helper.

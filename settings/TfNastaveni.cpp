@@ -10,7 +10,9 @@
 #include "settings/DefaultSoundPath.h"
 #include "settings/ValueText.h"
 
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QShowEvent>
 #include <QTimer>
@@ -63,6 +65,13 @@ void PadTime(QComboBox &box)
         box.setEditText(QLatin1Char('0') + QString::number(number));
 }
 
+// A file as far as a report of it goes: its name, time and size.
+QString FileStamp(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    return fileName + u'\n' + file.lastModified().toString(Qt::ISODateWithMs) + u'\n' + QString::number(file.size());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -88,6 +97,7 @@ TfNastaveni::TfNastaveni() : MP1(this)
                    | Qt::WindowCloseButtonHint);
     move(267, 208);
     MP1.setObjectName(QStringLiteral("MP1"));
+    connect(&MP1, &MediaPlayer::OpenFailed, this, &TfNastaveni::reportSoundError);
     // Creation: MP1 may already be open on the alarm's sound before the dialog
     // is first shown. The controls wait for the first opening: a clock that
     // never opens its settings never lays out their text.
@@ -237,11 +247,11 @@ void TfNastaveni::ini_Load()
     Pis_Int();
     Do_Nahled();
     applyAlarmRule();
-    openStoredSound();
     // Only the open dialog shows the list: a clock that never opens its
     // settings never reads the whole font catalogue.
     if (isVisible())
         fillFontList();
+    openStoredSound();
 }
 
 void TfNastaveni::loadColours()
@@ -259,16 +269,28 @@ void TfNastaveni::loadColours()
 }
 
 // With the alarm's sound on, the player stands ready on the stored file and
-// the chooser starts there.
+// the chooser starts there. The player's answer comes later.
 void TfNastaveni::openStoredSound()
 {
     const QString file = ReadString(QStringLiteral("AlarmFile"), DefaultSoundPath());
     if (!ReadBool(QStringLiteral("AlarmPov"), false) || !ReadBool(QStringLiteral("AlarmPlay"), false)
-        || !MediaPlayer::IsSoundFile(file))
+        || !SoundHelper::IsSoundFile(file))
         return;
     OpenDialog1.FileName = file;
     MP1.setFileName(file);
     MP1.Open();
+}
+
+// Shown without waiting for its answer: the clock ticks and rings meanwhile.
+// The stored sound is reported once while it stays as it is; a file the user
+// has just chosen, at every choice.
+void TfNastaveni::reportSoundError(const QString &fileName, const QString &error)
+{
+    const QString stamp = FileStamp(fileName);
+    if (stamp == m_reportedSound)
+        return;
+    m_reportedSound = stamp;
+    OpenErrorBox(QStringLiteral("Zvuk budíku %1 nelze přehrát: %2").arg(fileName, error), isVisible() ? this : nullptr);
 }
 
 void TfNastaveni::fillFontList()
@@ -398,6 +420,7 @@ void TfNastaveni::Select_Wave()
     if (!OpenDialog1.Execute(this))
         return;
     c.tFileName.setText(OpenDialog1.FileName);
+    m_reportedSound.clear();
     MP1.setFileName(c.tFileName.text());
     MP1.Open();
 }

@@ -50,8 +50,8 @@ public:
     void Select_Wave();
     void Button2Click();
 
-    // The program's one sound player: the alarm rings through it as well.
-    // Kept by the dialog, since the alarm needs it before the controls exist.
+    // The preview of the alarm's sound. Kept by the dialog, which opens it on
+    // the stored sound before the controls exist.
     MediaPlayer MP1;
 
     FileChooser OpenDialog1;
@@ -75,8 +75,13 @@ private:
     void fitAlarmTextLimit();
     void loadColours();
     void openStoredSound();
+    void reportSoundError(const QString &fileName, const QString &error);
     void fillFontList();
     void applyDialStyleRule();
     void applyAlarmRule();
     void applyTranslucencyRule();
+
+    // The stored sound whose error was shown last, with its time and size: a
+    // file that has not changed is not reported again at each opening.
+    QString m_reportedSound;
 };

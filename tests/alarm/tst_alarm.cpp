@@ -4,6 +4,7 @@
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ErrorBox.h"
 #include "settings/TfNastaveni.h"
+#include "../support/ErrorBoxes.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
@@ -97,8 +98,15 @@ class TestAlarm : public QObject
     }
 
 private slots:
+    // The sound helper started by a ring finds no sound server: every ring is silent.
+    void initTestCase()
+    {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+    }
+
     void cleanup()
     {
+        CloseErrorBoxes();
         fAlarm = nullptr;
         fNastaveni = nullptr;
         fCifernik1 = nullptr;
@@ -223,16 +231,19 @@ private slots:
         QVERIFY(dialog->isVisible());
     }
 
-    // Only a regular file is a sound: anything else rings as a missing file does.
-    void emptyTextAndMissingSoundRingSilently_data()
+    // A sound that cannot play at a ring opens no box: the ring's dialog is
+    // what the user must see. Anything but a regular file is not even handed
+    // to the player (a FIFO would block it): the default sound rings instead.
+    void unusableSoundRingsWithoutErrorBox_data()
     {
         QTest::addColumn<QString>("sound");
         QTest::newRow("missing file") << "missing.wav";
         QTest::newRow("folder") << "folder";
         QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("not a sound") << "text.wav";
     }
 
-    void emptyTextAndMissingSoundRingSilently()
+    void unusableSoundRingsWithoutErrorBox()
     {
         QFETCH(QString, sound);
         folder = std::make_unique<TestProgramFolder>();
@@ -241,28 +252,41 @@ private slots:
             QVERIFY(QDir().mkdir(path));
         if (sound == "fifo")
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (sound == "text.wav")
+            QVERIFY(QFile::copy(QFINDTESTDATA("tst_alarm.cpp"), path));
         start({"AlarmPov=1", "AlarmText=", "AlarmPlay=1", "AlarmFile=" + path});
-        ModalAnswerer answerer;
+        QTRY_VERIFY(!settings->MP1.isOpening());
+        const int startupBoxes = ErrorBoxes().size();
         ringNow();
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->lAlarm.text(), QString());
-        QVERIFY(!settings->MP1.isOpen());
-        QTest::qWait(50);
-        QCOMPARE(answerer.count(), 0);
+        QVERIFY(dialog->Sound.IsRinging());
+        // No sound server here: the default sound fails too, and the ring says so.
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->lSound.isHidden(), 4 * SoundHelper::AnswerTimeoutMs);
+        QCOMPARE(ErrorBoxes().size(), startupBoxes);
     }
 
+    // The stored sound is checked as the clock starts; its refusal is shown
+    // once, without stopping the clock, naming the file and the alarm.
     void soundThatCannotPlayIsShownOnce()
     {
-        // The settings dialog opens the player on the stored sound when it is
-        // created, and shows the refusal then already.
-        ModalAnswerer answerer;
-        start({"AlarmPov=1", "AlarmPlay=1", "AlarmFile=" + QFINDTESTDATA("tst_alarm.cpp")});
-        QCOMPARE(answerer.count(), 1);
+        const QString sound = QFINDTESTDATA("tst_alarm.cpp");
+        start({"AlarmPov=1", "AlarmPlay=1", "AlarmFile=" + sound});
+        QTRY_COMPARE(ErrorBoxes().size(), 1);
+        QMessageBox *box = ErrorBoxes().constFirst();
+        QVERIFY(!box->isModal());
+        QVERIFY2(box->text().startsWith("Zvuk budíku " + sound + " nelze přehrát: "), qPrintable(box->text()));
+        box->close();
+        settings->show(); // opening the settings again: the same file is not reported again
+        QTRY_VERIFY(!settings->MP1.isOpening());
+        QTest::qWait(100);
+        QVERIFY(ErrorBoxes().isEmpty());
+        QVERIFY(settings->Controls().cFont.count() > 0);
+        settings->hide();
         ringNow();
-        QTRY_COMPARE(answerer.count(), 2);
         QVERIFY(dialog->isVisible());
-        RunHandler([this] { window->Do_Alarm(); }); // the check has stopped: no second error
-        QCOMPARE(answerer.count(), 2);
+        QTest::qWait(100);
+        QVERIFY(ErrorBoxes().isEmpty());
     }
 
     void ringPlaysTheSoundOnlyWhenAsked_data()
@@ -272,19 +296,42 @@ private slots:
         QTest::newRow("sound off") << false;
     }
 
+    // The ring's sound, not the settings' preview: the preview cannot play
+    // over it, and every answer stops it.
     void ringPlaysTheSoundOnlyWhenAsked()
     {
         QFETCH(bool, play);
         const QString sound = QStringLiteral("/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga");
         QVERIFY(QFileInfo::exists(sound));
         start({"AlarmPov=1", "AlarmFile=/nonexistent/ring.wav"});
-        QVERIFY(!settings->MP1.isOpen());
         ClockState.AlarmPlay = play;
         ClockState.AlarmFile = sound;
         ringNow();
         QVERIFY(dialog->isVisible());
-        QCOMPARE(settings->MP1.isOpen(), play);
-        QCOMPARE(settings->MP1.fileName() == sound, play);
+        QCOMPARE(dialog->Sound.IsRinging(), play);
+        QCOMPARE(settings->MP1.PlayButton.isEnabled(), !play);
+        QVERIFY(!settings->MP1.isOpen());
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        QVERIFY(!dialog->Sound.IsRinging());
+        QVERIFY(settings->MP1.PlayButton.isEnabled());
+    }
+
+    // With no sound server nothing can play: the dialog says so under the text.
+    void silentRingSaysWhy()
+    {
+        start({"AlarmPov=1", "AlarmPlay=1", "AlarmText=Vstávej"});
+        ringNow();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->lSound.isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->lSound.isHidden(), 4 * SoundHelper::AnswerTimeoutMs);
+        QVERIFY2(dialog->lSound.text().startsWith("Zvuk budíku nelze přehrát: "), qPrintable(dialog->lSound.text()));
+        QVERIFY(dialog->lSound.geometry().top() >= dialog->lAlarm.geometry().bottom());
+        QVERIFY(dialog->Button1.geometry().top() >= dialog->lSound.geometry().bottom());
+        QVERIFY(dialog->rect().contains(dialog->Button1.geometry()));
+        QVERIFY(!dialog->Sound.IsRinging());
+        dialog->Button2.click();
+        ringNow(); // a new ring starts without the old line
+        QVERIFY(dialog->lSound.isHidden());
     }
 
     void ringWhileInTrayLeavesTheHint()

@@ -67,9 +67,11 @@ ring_soon_and_record() {
 
 sox -n -r 44100 -c 1 "$E2E_TMP/ring.wav" synth 1.5 sine 660 vol 0.5
 ring_soon_and_record "$E2E_TMP/ring.wav" "$E2E_TMP/heard.raw"
-heard() { awk -v a="$(loudness "$E2E_TMP/heard.raw")" 'BEGIN { exit !(a > 0.1) }'; }
-wait_for 100 heard || fail "the ring was silent (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
+wait_for 100 'heard_in "$E2E_TMP/heard.raw"' || fail "the ring was silent (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
 pass "the ring's sound is heard (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
+! grep -qiE 'libQt6Multimedia|libgst|libpulse|libasound' "/proc/$CLOCK_PID/maps" ||
+  fail "the clock itself loaded a sound library: $(grep -ioE '[^/]*(multimedia|gst|pulse|asound)[^/]*$' "/proc/$CLOCK_PID/maps" | sort -u)"
+pass "the clock itself maps no sound library while it rings"
 stop_recording
 
 # The window manager's close (the close box, Alt+F4) answers as Escape does.
@@ -80,15 +82,40 @@ expect_eq "stored after the close box" "$(ini_value "$(clock_folder)" AlarmPov)"
 pass "the close box switches the alarm off and stores it"
 stop_clock
 
-# A FIFO named as the sound is no sound file: the ring is silent, and the clock
-# neither opens it (that would block until someone writes to it) nor freezes.
+# A sound that cannot play rings the default alarm sound instead: a FIFO (which
+# the clock must not open: that would block until someone writes to it), a
+# missing file and a file that is no sound.
 mkfifo "$E2E_TMP/ring.fifo"
-ring_soon_and_record "$E2E_TMP/ring.fifo" "$E2E_TMP/fifo.raw"
-sleep 1 # silence has no moment to poll for: a second in which a sound would be heard
-stop_recording
-xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
-wait_for 50 '! alarm_dialog' || fail "the clock froze at the ring"
+echo "Toto není zvuk." >"$E2E_TMP/text.wav"
+for unplayable in "$E2E_TMP/ring.fifo" "$E2E_TMP/missing.wav" "$E2E_TMP/text.wav"; do
+  recording="$E2E_TMP/fallback-$(basename "$unplayable").raw"
+  ring_soon_and_record "$unplayable" "$recording"
+  wait_for 150 "heard_in '$recording'" ||
+    fail "no default sound for $(basename "$unplayable") (maximum amplitude $(loudness "$recording"))"
+  stop_recording
+  xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
+  wait_for 50 '! alarm_dialog' || fail "the clock froze at the ring of $(basename "$unplayable")"
+  stop_clock
+  pass "$(basename "$unplayable") as the sound rings the default sound (maximum amplitude $(loudness "$recording"))"
+done
 ! timeout 1 sh -c "echo >'$E2E_TMP/ring.fifo'" || fail "the clock opened the FIFO"
-loud=$(loudness "$E2E_TMP/fifo.raw")
-awk -v a="$loud" 'BEGIN { exit !(a == 0) }' || fail "the FIFO's ring was not silent (maximum amplitude $loud)"
-pass "a FIFO as the sound rings silently and the clock goes on"
+
+# The ring's sound repeats until it is answered, and stops with the answer. A
+# second's sound, its first half a tone and its second half silence, is heard
+# starting again and again; after Escape the sink stays silent. The sound
+# server is told that the stream is an alarm.
+sox -n -r 44100 -c 1 "$E2E_TMP/beep.wav" synth 0.5 sine 660 vol 0.5 pad 0 0.5
+ring_soon_and_record "$E2E_TMP/beep.wav" "$E2E_TMP/repeat.raw"
+wait_for 150 '[ "$(onsets "$E2E_TMP/repeat.raw")" -ge 3 ]' ||
+  fail "the ring's sound did not repeat (heard $(onsets "$E2E_TMP/repeat.raw") times)"
+pactl list sink-inputs | grep -q 'media.role = "alarm"' || fail "the ring's stream is no alarm: $(pactl list sink-inputs)"
+xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
+wait_for 50 '! alarm_dialog' || fail "Escape did not answer the repeating ring"
+answered_at=$(stat -c %s "$E2E_TMP/repeat.raw")
+# Two seconds' recording after the answer, the first fifth of a second left to the sink's latency.
+wait_for 100 '[ $(stat -c %s "$E2E_TMP/repeat.raw") -ge $((answered_at + 2 * 88200)) ]' || fail "the recording stopped"
+after=$(loudness_from "$E2E_TMP/repeat.raw" $((answered_at + 88200 / 5)))
+awk -v a="$after" 'BEGIN { exit !(a < 0.01) }' || fail "the sound went on after Escape (maximum amplitude $after)"
+stop_recording
+pass "the ring's sound repeats until Escape, as an alarm stream, and stops with it ($(onsets "$E2E_TMP/repeat.raw") starts heard)"
+stop_clock

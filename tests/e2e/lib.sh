@@ -98,6 +98,34 @@ loudness() {
   sox -t raw -e signed -b 16 -r 44100 -c 1 "$1" -n stat 2>&1 | awk '/^Maximum amplitude/ { print $3 }'
 }
 
+# Whether a recording so far holds a sound (a sine of amplitude 0.5 records as 0.5).
+heard_in() {
+  awk -v a="$(loudness "$1")" 'BEGIN { exit !(a > 0.1) }'
+}
+
+# The maximum amplitude of a recording from a byte offset on.
+loudness_from() {
+  tail -c +$(($2 + 1)) "$1" | sox -t raw -e signed -b 16 -r 44100 -c 1 - -n stat 2>&1 | awk '/^Maximum amplitude/ { print $3 }'
+}
+
+# How many times a sound starts in a recording: rises from silence to loud,
+# measured over twentieths of a second.
+onsets() {
+  python3 - "$1" <<'PY'
+import array, sys
+data = open(sys.argv[1], 'rb').read()
+samples = array.array('h', data[:len(data) // 2 * 2])
+window, loud, count = 2205, False, 0
+for start in range(0, len(samples) - window + 1, window):
+    peak = max(abs(s) for s in samples[start:start + window]) / 32768
+    if not loud and peak > 0.1:
+        count, loud = count + 1, True
+    elif loud and peak < 0.01:
+        loud = False
+print(count)
+PY
+}
+
 # Repeats a shell condition every 0.1 s, at most n times.
 wait_for() {
   local n=$1; shift
@@ -113,7 +141,7 @@ new_program_folder() {
   local folder
   folder=$(mktemp -d "$E2E_TMP/program.XXXX")
   cp "$TIKOTRON" "$folder/tikotron"
-  cp "$(dirname "$TIKOTRON")/tikotron-sound.so" "$folder/"
+  cp "$(dirname "$TIKOTRON")/tikotron-sound" "$folder/"
   if [ $# -gt 0 ]; then
     { printf '[NASTAVENI]\r\n'; printf '%s\r\n' "$@"; } >"$folder/tikotron.ini"
   fi

@@ -18,7 +18,7 @@ expected=(
   bin/tikotron
   lib/tikotron/Help.pdf
   lib/tikotron/tikotron
-  lib/tikotron/tikotron-sound.so
+  lib/tikotron/tikotron-sound
   share/applications/tikotron.desktop
   share/icons/hicolor/scalable/apps/tikotron.svg
   share/metainfo/$metainfo_id.metainfo.xml
@@ -42,6 +42,14 @@ pass "exactly the expected files"
 [ -x "$usr/lib/tikotron/tikotron" ] || fail "the program is not executable"
 [ "$(head -c 5 "$usr/lib/tikotron/Help.pdf")" = "%PDF-" ] || fail "Help.pdf is not a PDF"
 pass "program and Help.pdf together, bin/tikotron leads to them"
+
+# The sound plays in a helper of its own: the clock itself links no sound library.
+helper=$usr/lib/tikotron/tikotron-sound
+[ -x "$helper" ] || fail "the sound helper is not executable"
+readelf -d "$helper" | grep -q 'NEEDED.*libQt6Multimedia' || fail "the sound helper does not link Qt Multimedia"
+! readelf -d "$usr/lib/tikotron/tikotron" | grep -qiE 'NEEDED.*(multimedia|gst|pulse|asound)' \
+  || fail "the clock links a sound library: $(readelf -d "$usr/lib/tikotron/tikotron" | grep NEEDED)"
+pass "the sound helper beside the program, the clock free of sound libraries"
 
 # Each PNG is a PNG of its folder's size (width and height are bytes 16-23 of the header).
 for size in 16 22 24 32 48 64 128 256; do

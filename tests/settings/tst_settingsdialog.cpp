@@ -6,6 +6,7 @@
 #include "settings/DefaultSoundPath.h"
 #include "settings/TfNastaveni.h"
 #include "settings/ValueText.h"
+#include "../support/ErrorBoxes.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
@@ -195,6 +196,7 @@ class TestSettingsDialog : public QObject
 private slots:
     void cleanup()
     {
+        CloseErrorBoxes();
         fNastaveni = nullptr;
         dialog.reset();
         fCifernik1 = nullptr;
@@ -742,6 +744,7 @@ private slots:
         folder = std::make_unique<TestProgramFolder>();
         WriteWav(path("zvuk.wav"));
         open({"AlarmPov=" + Bool(alarm), "AlarmPlay=" + Bool(sound), "AlarmFile=" + path(file)});
+        QTRY_VERIFY(!dialog->MP1.isOpening());
         QCOMPARE(dialog->MP1.isOpen(), opened);
         QCOMPARE(dialog->MP1.fileName(), opened ? path(file) : QString());
         QCOMPARE(dialog->OpenDialog1.FileName, opened ? path(file) : QString());
@@ -759,7 +762,7 @@ private slots:
                "PruhlednostVal=300"});
         QVERIFY(dialog->findChildren<QLineEdit *>().isEmpty());
         QVERIFY(dialog->findChildren<QComboBox *>().isEmpty());
-        QVERIFY(dialog->MP1.isOpen());
+        QTRY_VERIFY(dialog->MP1.isOpen());
         QCOMPARE(dialog->OpenDialog1.FileName, path("zvuk.wav"));
         QCOMPARE(window->AlphaBlendValue(), 255);
 
@@ -774,15 +777,20 @@ private slots:
         QVERIFY(boxes->texts().isEmpty());
     }
 
+    // The refusal names the file and the alarm, comes once the player has
+    // answered, and waits for no answer of its own; the dialog loads whole.
     void storedSoundThatIsNoSoundIsShownAsError()
     {
         folder = std::make_unique<TestProgramFolder>();
         WriteText(path("text.wav"));
         open({"AlarmPov=1", "AlarmPlay=1", "AlarmFile=" + path("text.wav"), "Font=Liberation Serif"});
-        QVERIFY(!boxes->texts().isEmpty()); // the player's refusal, in its own words
-        QVERIFY(!boxes->texts().constFirst().trimmed().isEmpty());
+        QVERIFY(dialog->Controls().cFont.count() > 0);
+        QTRY_COMPARE(ErrorBoxes().size(), 1);
+        const QString text = ErrorBoxes().constFirst()->text();
+        QVERIFY2(text.startsWith("Zvuk budíku " + path("text.wav") + " nelze přehrát: "), qPrintable(text));
+        QVERIFY(text.size() > QString("Zvuk budíku " + path("text.wav") + " nelze přehrát: .").size());
         QVERIFY(!dialog->MP1.isOpen());
-        QCOMPARE(dialog->Controls().cFont.count(), 0);
+        QVERIFY(boxes->texts().isEmpty());
     }
 
     void choosingSound_data()
@@ -832,11 +840,12 @@ private slots:
         dialog->Controls().Button3.click();
         QCOMPARE(startedAt, path("zvuk.wav"));
         QCOMPARE(dialog->Controls().tFileName.text(), path(field));
+        QTRY_VERIFY(!dialog->MP1.isOpening());
         QCOMPARE(dialog->MP1.isOpen(), opened);
         QCOMPARE(dialog->MP1.fileName(), path(field));
-        // A file the player refuses is reported, in the player's own words.
-        QCOMPARE(boxes->texts().size(), opened ? 0 : 1);
-        QVERIFY(opened || !boxes->texts().constFirst().trimmed().isEmpty());
+        // A file the player refuses is reported once the player has answered.
+        QTRY_COMPARE(ErrorBoxes().size(), opened ? 0 : 1);
+        QVERIFY(opened || ErrorBoxes().constFirst()->text().startsWith("Zvuk budíku " + path(field) + " nelze přehrát: "));
     }
 
     // An open list highlights the entry of the box's value, none when no entry

@@ -1,7 +1,7 @@
-// The sound player, for real: play_and_hear.sh runs this beside a sound server
-// whose sink it records. TIKOTRON_SOUND names a short tone to play.
-#include "platform/AppError.h"
+// The settings dialog's player, for real: play_and_hear.sh runs this beside a
+// sound server whose sink it records. TIKOTRON_SOUND names a short tone to play.
 #include "platform/MediaPlayer.h"
+#include "platform/SoundProtocol.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -13,20 +13,10 @@ namespace {
 // Generous: only a player that never finishes runs into it.
 constexpr int PlayBoundMs = 20000;
 
-QString OpenError(MediaPlayer &player)
-{
-    try {
-        player.Open();
-    } catch (const AppError &error) {
-        return error.message();
-    }
-    return QStringLiteral("(opened)");
-}
-
-bool Loaded(const QString &library)
+QString MappedLibraries()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(library);
+    return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
 }
 
 } // namespace
@@ -37,6 +27,14 @@ class TestSoundPlayer : public QObject
 
     MediaPlayer *MP1 = nullptr;
     QString tone;
+
+    void openTone()
+    {
+        MP1->setFileName(tone);
+        MP1->Open();
+        QTRY_VERIFY_WITH_TIMEOUT(!MP1->isOpening(), 2 * SoundHelper::AnswerTimeoutMs);
+        QVERIFY(MP1->isOpen());
+    }
 
 private slots:
     void init()
@@ -52,23 +50,10 @@ private slots:
         MP1 = nullptr;
     }
 
-    // First of all: Qt Multimedia and the audio libraries under it come in
-    // with the first Open, not with the player.
-    void soundSystemLoadsAtTheFirstOpen()
-    {
-        QVERIFY(!Loaded(QStringLiteral("libQt6Multimedia")));
-        MP1->setFileName(tone);
-        MP1->Open();
-        QVERIFY(Loaded(QStringLiteral("/tikotron-sound.so")));
-        QVERIFY(Loaded(QStringLiteral("libQt6Multimedia")));
-    }
-
     // Heard by the script: the tone twice, the second time from its beginning.
     void playsOnceAndAgainAfterTheEnd()
     {
-        MP1->setFileName(tone);
-        MP1->Open();
-        QVERIFY(MP1->isOpen());
+        openTone();
         QSignalSpy finished(MP1, &MediaPlayer::Finished);
         MP1->PlayButton.click();
         QVERIFY(MP1->isPlaying());
@@ -79,20 +64,34 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, PlayBoundMs);
     }
 
+    // The player and the audio libraries live in the helper, never in the clock.
+    void clockNeverMapsTheSoundLibraries()
+    {
+        openTone();
+        QSignalSpy finished(MP1, &MediaPlayer::Finished);
+        MP1->Play();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, PlayBoundMs);
+        const QString maps = MappedLibraries();
+        for (const char *library : {"libQt6Multimedia", "libgst", "libpulse", "libasound"})
+            QVERIFY2(!maps.contains(QLatin1String(library)), library);
+    }
+
     void stopStops()
     {
-        MP1->setFileName(tone);
-        MP1->Open();
+        openTone();
+        QSignalSpy finished(MP1, &MediaPlayer::Finished);
         MP1->Play();
         QVERIFY(MP1->isPlaying());
         MP1->StopButton.click();
         QVERIFY(!MP1->isPlaying());
+        QTest::qWait(1000); // longer than the tone: a play not stopped would finish
+        QCOMPARE(finished.count(), 0);
     }
 
-    // A refused file throws (with whatever words the sound library has for
-    // it) and leaves nothing open: Play does nothing, and the next good file
-    // opens as usual.
-    void refusedFileThrowsAndClosesThePlayer_data()
+    // A refused file is reported (with whatever words the sound library has
+    // for it) and leaves nothing open: Play does nothing, and the next good
+    // file opens as usual.
+    void refusedFileIsReportedAndClosesThePlayer_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("contents"); // empty: no such file
@@ -100,7 +99,7 @@ private slots:
         QTest::newRow("not audio") << "text.wav" << QByteArray("Toto není zvuk.\n");
     }
 
-    void refusedFileThrowsAndClosesThePlayer()
+    void refusedFileIsReportedAndClosesThePlayer()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, contents);
@@ -111,17 +110,29 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(contents);
         }
-        MP1->setFileName(tone);
-        MP1->Open();
+        openTone();
+        QSignalSpy failed(MP1, &MediaPlayer::OpenFailed);
         MP1->setFileName(path);
-        const QString error = OpenError(*MP1);
-        QVERIFY2(error != "(opened)", qPrintable(path));
-        QVERIFY(!error.trimmed().isEmpty());
+        MP1->Open();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 2 * SoundHelper::AnswerTimeoutMs);
+        QCOMPARE(failed.constFirst().at(0).toString(), path);
+        QVERIFY(!failed.constFirst().at(1).toString().trimmed().isEmpty());
         QVERIFY(!MP1->isOpen());
         MP1->PlayButton.click();
         QVERIFY(!MP1->isPlaying());
-        MP1->setFileName(tone);
-        QCOMPARE(OpenError(*MP1), "(opened)");
+        openTone();
+    }
+
+    // Last, as it waits for the helper to give up: with nothing to play, it
+    // ends by itself, and the next sound starts it again.
+    void idleHelperEndsAndComesBack()
+    {
+        openTone();
+        QVERIFY(MP1->Helper().IsRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!MP1->Helper().IsRunning(), SoundProtocol::IdleExitMs + 10000);
+        QSignalSpy finished(MP1, &MediaPlayer::Finished);
+        MP1->Play();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, PlayBoundMs);
     }
 };
 

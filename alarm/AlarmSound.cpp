@@ -1,0 +1,57 @@
+#include "alarm/AlarmSound.h"
+
+#include "platform/SoundProtocol.h"
+
+AlarmSound::AlarmSound(QObject *parent) : QObject(parent)
+{
+    m_limit.setSingleShot(true);
+    m_limit.setInterval(MaxRingMs);
+    connect(&m_limit, &QTimer::timeout, this, &AlarmSound::Stop);
+    connect(&m_helper, &SoundHelper::Answered, this, &AlarmSound::answered);
+    connect(&m_helper, &SoundHelper::Lost, this, [this] {
+        if (!m_ringing || std::exchange(m_restarted, true))
+            return;
+        m_helper.Request(SoundProtocol::Ring, m_playing);
+    });
+}
+
+void AlarmSound::Start(const QString &fileName, const QString &fallback)
+{
+    m_helper.Stop();
+    m_fallback = fallback;
+    m_restarted = false;
+    setRinging(true);
+    m_limit.start();
+    ring(SoundHelper::IsSoundFile(fileName) ? fileName : fallback);
+}
+
+void AlarmSound::Stop()
+{
+    m_limit.stop();
+    m_helper.Stop();
+    setRinging(false);
+}
+
+void AlarmSound::ring(const QString &fileName)
+{
+    m_playing = fileName;
+    m_helper.Request(SoundProtocol::Ring, fileName);
+}
+
+void AlarmSound::answered(const QByteArray &word, const QString &error)
+{
+    if (word != SoundProtocol::Ring || error.isEmpty() || !m_ringing)
+        return;
+    if (m_playing != m_fallback) {
+        ring(m_fallback);
+        return;
+    }
+    Stop();
+    emit Silent(error);
+}
+
+void AlarmSound::setRinging(bool ringing)
+{
+    if (std::exchange(m_ringing, ringing) != ringing)
+        emit RingingChanged(ringing);
+}

@@ -1,0 +1,115 @@
+#include "platform/sound/SoundServer.h"
+
+#include "platform/SoundProtocol.h"
+
+#include <QDir>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QUrl>
+
+using namespace SoundProtocol;
+
+SoundServer::SoundServer(int idleExitMs, QObject *parent) : QObject(parent)
+{
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(idleExitMs);
+    connect(&m_idle, &QTimer::timeout, this, [this] {
+        if (m_player && m_player->playbackState() == QMediaPlayer::PlayingState)
+            restartIdleTimer();
+        else
+            emit Idle();
+    });
+    m_idle.start();
+}
+
+SoundServer::~SoundServer() = default;
+
+void SoundServer::Handle(const QByteArray &line)
+{
+    restartIdleTimer();
+    const Message message = Parse(line);
+    if (message.word == Check || message.word == Play || message.word == Ring) {
+        open(message.word, message.argument);
+    } else if (message.word == Stop) {
+        stop();
+        emit Send(SoundProtocol::Line(Ok));
+    } else {
+        emit Send(SoundProtocol::Line(Error, QStringLiteral("Unknown request: %1").arg(QString::fromUtf8(line))));
+    }
+}
+
+void SoundServer::open(const QByteArray &request, const QString &fileName)
+{
+    stop();
+    // With no audio server or device the player "plays" into nothing without an
+    // error: that is worth saying before a ring, which would be silent.
+    if (request != Check && QMediaDevices::audioOutputs().isEmpty()) {
+        emit Send(SoundProtocol::Line(Error, QStringLiteral("no audio output device or sound server")));
+        return;
+    }
+    m_pending = request;
+    m_error.clear();
+    m_ringing = request == Ring;
+    m_player = std::make_unique<QMediaPlayer>();
+    QMediaPlayer *player = m_player.get();
+    player->setAudioOutput(&m_output);
+    // The player reports a refused file at once or later, from its own bus.
+    connect(player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &message) {
+        m_error = message;
+        if (!m_pending.isEmpty())
+            answer(m_error);
+    });
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, &SoundServer::settled);
+    // A relative or empty name is taken from the working folder, so that the
+    // player, not an empty address, is what refuses it.
+    player->setSource(QUrl::fromLocalFile(QDir::current().absoluteFilePath(fileName)));
+    if (m_player.get() == player)
+        settled(player->mediaStatus());
+}
+
+void SoundServer::settled(QMediaPlayer::MediaStatus status)
+{
+    if (status == QMediaPlayer::InvalidMedia && !m_pending.isEmpty()) {
+        answer(m_error.isEmpty() ? QStringLiteral("The player refused the file") : m_error);
+    } else if (status == QMediaPlayer::LoadedMedia && !m_pending.isEmpty()) {
+        answer({});
+    } else if (status == QMediaPlayer::EndOfMedia && m_player && !m_ringing) {
+        restartIdleTimer();
+        emit Send(SoundProtocol::Line(Finished));
+    }
+}
+
+void SoundServer::answer(const QString &error)
+{
+    const QByteArray request = std::exchange(m_pending, {});
+    if (!error.isEmpty()) {
+        stop();
+        emit Send(SoundProtocol::Line(Error, error));
+        return;
+    }
+    if (request == Check) {
+        stop();
+    } else {
+        m_player->setLoops(m_ringing ? QMediaPlayer::Infinite : 1);
+        m_player->play();
+    }
+    emit Send(SoundProtocol::Line(Ok));
+}
+
+void SoundServer::stop()
+{
+    m_ringing = false;
+    m_pending.clear();
+    // Deleted later: stop may come from one of the player's own signals.
+    if (QMediaPlayer *player = m_player.release()) {
+        player->disconnect(this);
+        player->stop();
+        player->deleteLater();
+    }
+    restartIdleTimer();
+}
+
+void SoundServer::restartIdleTimer()
+{
+    m_idle.start();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+// The sound helper's work: takes the clock's requests one line at a time,
+// drives the player and answers through Send (see SoundProtocol.h). Asks
+// to end through Idle once nothing has played or been asked for a while.
+class SoundServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SoundServer(int idleExitMs, QObject *parent = nullptr);
+    ~SoundServer() override;
+
+    void Handle(const QByteArray &line);
+
+signals:
+    void Send(const QByteArray &line);
+    void Idle();
+
+private:
+    void open(const QByteArray &request, const QString &fileName);
+    void settled(QMediaPlayer::MediaStatus status);
+    void answer(const QString &error);
+    void stop();
+    void restartIdleTimer();
+
+    QTimer m_idle;
+    // Declared before the player that plays into it, so that it goes last.
+    QAudioOutput m_output;
+    // Every request starts a fresh player: after refusing a file, a player
+    // refuses good files too.
+    std::unique_ptr<QMediaPlayer> m_player;
+    // The request waiting for the player to accept or refuse its file.
+    QByteArray m_pending;
+    QString m_error;
+    bool m_ringing = false;
+};

@@ -1,0 +1,50 @@
+// tikotron-sound: plays the clock's sounds in a process of its own (see
+// SoundProtocol.h). Requests come on standard input, answers go to standard
+// output.
+#include "platform/SoundProtocol.h"
+#include "platform/sound/SoundServer.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    // Ends with the clock, even when the clock is killed outright; a helper
+    // hung in the player would never read the end of its input.
+    const pid_t clock = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != clock)
+        return 0;
+    // The sound server applies the desktop's rules for alarms to our stream.
+    if (!qEnvironmentVariableIsSet("PULSE_PROP"))
+        qputenv("PULSE_PROP", "media.role=alarm");
+
+    QCoreApplication app(argc, argv);
+    SoundServer server(SoundProtocol::IdleExitMs);
+    QObject::connect(&server, &SoundServer::Idle, &app, &QCoreApplication::quit);
+    QObject::connect(&server, &SoundServer::Send, &app, [](const QByteArray &line) {
+        // A clock that has gone leaves nothing to answer: the write's error is the end.
+        if (write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
+            QCoreApplication::quit();
+    });
+
+    QByteArray input;
+    QSocketNotifier requests(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&requests, &QSocketNotifier::activated, &app, [&] {
+        char buffer[4096];
+        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            requests.setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        input.append(buffer, got);
+        for (qsizetype end; (end = input.indexOf('\n')) >= 0; input.remove(0, end + 1))
+            server.Handle(input.left(end));
+    });
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+
+// The message boxes open now, modal or not: a box shown without waiting for
+// its answer is no modal widget for ModalAnswerer to find.
+inline QList<QMessageBox *> ErrorBoxes()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+inline void CloseErrorBoxes()
+{
+    for (QMessageBox *box : ErrorBoxes())
+        box->close();
+}
