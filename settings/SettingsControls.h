@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include <array>
+
 // A captioned group of radio buttons with one item chosen, or none.
 class RadioGroup : public QGroupBox
 {
@@ -96,6 +98,9 @@ public:
     QLineEdit tFileName;
     QPushButton Button3;
     QComboBox cZdrimnout;
+    QCheckBox CH9;
+    // Monday first.
+    std::array<QCheckBox, 7> Dny;
 
     QPushButton Button1;
     QPushButton Button2;
