@@ -10,6 +10,7 @@
 #include "mainwindow/ClockState.h"
 #include "mainwindow/ProgramFiles.h"
 #include "platform/ErrorBox.h"
+#include "settings/AlarmDaysSetting.h"
 #include "settings/ColorSetting.h"
 #include "settings/DefaultSoundPath.h"
 
@@ -120,6 +121,7 @@ void TfCifernik1::Nakresli_Hodiny()
     st.AlarmHod = uint16_t(ReadInteger(QStringLiteral("AlarmHod"), 20));
     st.AlarmMin = uint16_t(ReadInteger(QStringLiteral("AlarmMin"), 0));
     st.AlarmSec = uint16_t(ReadInteger(QStringLiteral("AlarmSec"), 0));
+    st.AlarmDny = ReadAlarmDaysSetting();
     SetAlphaBlendValue(ReadInteger(QStringLiteral("PruhlednostVal"), 200) & 0xFF);
     SetAlphaBlend(ReadBool(QStringLiteral("Pruhlednost"), false));
     st.PozicePisma = int16_t(ReadInteger(QStringLiteral("PozicePisma"), 40));
@@ -147,10 +149,11 @@ void TfCifernik1::applyAlarmState()
     if (st.AlarmPov) {
         ArmAlarm();
         Cas_Alarmu->setEnabled(true);
-        setWindowTitle(AlarmCaption(Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec)));
+        setWindowTitle(alarmCaption());
         Image1.show();
     } else {
         Alarm.stop();
+        m_alarmWatch.ForgetSnooze();
         Cas_Alarmu->setEnabled(false);
         setWindowTitle(PlainCaption);
         Image1.hide();
