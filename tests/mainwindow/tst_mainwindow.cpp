@@ -215,11 +215,19 @@ private slots:
     }
 
     // Malformed alarm days cost only their key: shown once, the alarm one-shot
-    // at its stored time, the value left in the file.
+    // at its stored time, the value left in the file. The file is edited while
+    // the clock runs a regular alarm, and read again as the settings dialog closes.
     void badAlarmDaysCostOnlyTheirKey()
     {
         ModalAnswerer answerer;
-        readByWindowAndDialog({"AlarmPov=1", "AlarmHod=7", "AlarmMin=30", "AlarmDny=11111", "Zdrimnout=9"});
+        const std::unique_ptr<TfNastaveni> dialog =
+            readByWindowAndDialog({"AlarmPov=1", "AlarmHod=7", "AlarmMin=30", "AlarmDny=1111111", "Zdrimnout=9"});
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 07:30:00 denně)"));
+        folder->writeSettings({"AlarmPov=1", "AlarmHod=7", "AlarmMin=30", "AlarmDny=11111", "Zdrimnout=9"});
+        fCifernik1 = window.get();
+        RunHandler([&dialog] { dialog->ini_Load(); });
+        RunHandler([this] { window->Nakresli_Hodiny(); });
+        fCifernik1 = nullptr;
         QCOMPARE(answerer.texts(), QStringList{"'11111' is not a valid choice of alarm days."});
         QVERIFY(!ClockState.AlarmDny.Regular());
         QVERIFY(ClockState.AlarmPov);
