@@ -126,6 +126,27 @@ std::optional<QTime> ScanDateTime(const QString &text, const DateTimeFormat &for
     return time;
 }
 
+// "H.MM" or "H.MM.SS": hours of one or two digits, minutes and seconds of two.
+std::optional<QTime> ScanDottedTime(const QString &text)
+{
+    Scanner scan(text);
+    int parts[3] = {0, 0, 0};
+    int count = 0;
+    for (; count < 3; ++count) {
+        if (count > 0 && !scan.take(u'.'))
+            break;
+        int digits = 0;
+        const auto value = scan.number(&digits);
+        if (!value || digits > 2 || (count > 0 && digits != 2))
+            return std::nullopt;
+        parts[count] = *value;
+    }
+    scan.skipBlanks();
+    if (count < 2 || !scan.atEnd() || parts[0] > 23 || parts[1] > 59 || parts[2] > 59)
+        return std::nullopt;
+    return QTime(parts[0], parts[1], parts[2]);
+}
+
 QChar FirstSeparatorIn(const QString &pattern, QChar fallback)
 {
     for (const QChar c : pattern)
@@ -161,4 +182,11 @@ QTime StrToDateTime(const QString &text, const DateTimeFormat &format)
     if (const auto time = ScanDateTime(text, format))
         return *time;
     throw AppError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+}
+
+QTime TimeOfDayText(const QString &text, const DateTimeFormat &format)
+{
+    if (const auto time = ScanDottedTime(text))
+        return *time;
+    return StrToDateTime(text, format);
 }

@@ -22,3 +22,8 @@ DateTimeFormat DateTimeFormatOf(const QLocale &locale);
 // date before the time. Anything else, a date alone included, throws
 // AppError "'<text>' is not a valid date and time".
 QTime StrToDateTime(const QString &text, const DateTimeFormat &format);
+
+// A time of day as the alarm prompt takes it: what StrToDateTime takes, and the
+// Czech "H.MM" and "H.MM.SS" (two-digit minutes and seconds) as well. Throws
+// StrToDateTime's error for anything else.
+QTime TimeOfDayText(const QString &text, const DateTimeFormat &format);

@@ -6,6 +6,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBox.h"
 #include "platform/ModalDialog.h"
+#include "platform/QtTranslation.h"
 #include "platform/QuitRequests.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowSystem.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     forQt.Restore();
     QApplication::setApplicationName(QStringLiteral("tikotron"));
+    InstallQtCzechTexts();
     // The main window's close ends the program, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
     try {

@@ -10,6 +10,7 @@
 #include "mainwindow/ClockState.h"
 #include "mainwindow/ProgramFiles.h"
 #include "platform/ErrorBox.h"
+#include "platform/ScreenPosition.h"
 #include "settings/AlarmDaysSetting.h"
 #include "settings/ColorSetting.h"
 #include "settings/DefaultSoundPath.h"
@@ -122,7 +123,7 @@ void TfCifernik1::Nakresli_Hodiny()
     st.AlarmMin = uint16_t(ReadInteger(QStringLiteral("AlarmMin"), 0));
     st.AlarmSec = uint16_t(ReadInteger(QStringLiteral("AlarmSec"), 0));
     st.AlarmDny = ReadAlarmDaysSetting();
-    SetAlphaBlendValue(ReadInteger(QStringLiteral("PruhlednostVal"), 200) & 0xFF);
+    SetAlphaBlendValue(std::clamp(ReadInteger(QStringLiteral("PruhlednostVal"), 200), 0, 255));
     SetAlphaBlend(ReadBool(QStringLiteral("Pruhlednost"), false));
     st.PozicePisma = int16_t(ReadInteger(QStringLiteral("PozicePisma"), 40));
     st.Zdrimnout = int16_t(ReadInteger(QStringLiteral("Zdrimnout"), 5));
@@ -168,7 +169,7 @@ void TfCifernik1::Zmen_Velikost()
     ClockState.CenterY = face.CenterY;
     ClockState.Radius = face.Radius;
     update(renewFace(true));
-    if (OuterHeight() != w + 5)
+    if (OuterHeight() != w + 5 && !m_resizeSettled.isActive())
         SetOuterHeight(w + 5);
 }
 
@@ -291,14 +292,28 @@ int TfCifernik1::OuterHeight() const
     return outerSize().height();
 }
 
+// Qt's own frame geometry goes stale where the window manager moves the frame
+// without telling the window (weston's Xwayland). There the place is where the
+// client area lies on the screen, less the offset at which the window manager
+// put it from the place asked for, learnt while it still stands there.
+QPoint TfCifernik1::outerOrigin() const
+{
+    const std::optional<QPoint> client = m_exposed ? ClientOriginOnScreen(*windowHandle()) : std::nullopt;
+    if (!client || *client == geometry().topLeft() || !(m_placedOffset || m_askedPlace))
+        return frameGeometry().topLeft();
+    if (!m_placedOffset)
+        m_placedOffset = *client - *m_askedPlace;
+    return *client - *m_placedOffset;
+}
+
 int TfCifernik1::OuterTop() const
 {
-    return frameGeometry().top();
+    return outerOrigin().y();
 }
 
 int TfCifernik1::OuterLeft() const
 {
-    return frameGeometry().left();
+    return outerOrigin().x();
 }
 
 void TfCifernik1::SetOuterWidth(int width)
@@ -337,13 +352,16 @@ QSize TfCifernik1::fittedToScreen(QSize outer) const
         .expandedTo(MinimumOuterSize);
 }
 
+// A place the clock gives itself is no longer the one asked for at the start.
 void TfCifernik1::SetOuterTop(int top)
 {
+    m_askedPlace.reset();
     move(OuterLeft(), top);
 }
 
 void TfCifernik1::SetOuterLeft(int left)
 {
+    m_askedPlace.reset();
     move(left, OuterTop());
 }
 
@@ -426,15 +444,25 @@ void TfCifernik1::paintEvent(QPaintEvent *event)
         }
 }
 
-void TfCifernik1::resizeEvent(QResizeEvent *)
+void TfCifernik1::resizeEvent(QResizeEvent *event)
 {
+    // A window manager resizing the window interactively drops the height asked
+    // for during the drag: a size from the window system gets its height once no
+    // new size has come for a moment, that is once the drag has ended.
+    if (event->spontaneous())
+        m_resizeSettled.start();
     RunHandler([this] { Zmen_Velikost(); });
 }
 
 void TfCifernik1::showEvent(QShowEvent *)
 {
-    if (!m_exposed)
-        windowHandle()->installEventFilter(this);
+    if (m_exposed)
+        return;
+    windowHandle()->installEventFilter(this);
+    // Learnt once the window manager has placed the window (weston's Xwayland
+    // places it after the first exposure), before its user can have moved it.
+    m_askedPlace = pos();
+    QTimer::singleShot(1000, this, [this] { outerOrigin(); });
 }
 
 // The window manager's frame is known once the window is first on the screen:
@@ -449,6 +477,19 @@ bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
         setOuterSize(m_pendingOuter);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The settings dialog and the other modal windows are modal to this window
+// alone: a click that activates it brings the one open to the front instead.
+void TfCifernik1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 // A request to end from outside: a signal, the session's end. Nobody may be

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // The main window: the clock face, its timers and its commands. It keeps no
 // settings of its own: they live in ClockState and the settings file.
@@ -147,6 +148,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createComponents();
@@ -159,6 +161,7 @@ private:
     void writeAlarmState(IniUpdate &update) const;
     void applyOpacity();
     QSize outerSize() const;
+    QPoint outerOrigin() const;
     void setOuterSize(QSize outer);
     QSize fittedToScreen(QSize outer) const;
     QRegion renewFace(bool whole);
@@ -169,7 +172,13 @@ private:
     AlarmWatch m_alarmWatch;
     bool m_closing = false;
     bool m_quitting = false;
+    // Runs the resize handler again once the sizes have settled.
+    QTimer m_resizeSettled;
     bool m_exposed = false;
+    // The place asked for at the first show, until the clock moves itself, and
+    // where the window manager put the client area from it.
+    std::optional<QPoint> m_askedPlace;
+    mutable std::optional<QPoint> m_placedOffset;
     QSize m_pendingOuter;
     QImage m_surface;
     Canvas m_canvas;

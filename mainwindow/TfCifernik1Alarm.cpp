@@ -62,7 +62,7 @@ void TfCifernik1::Cas_AlarmuClick()
     // Cancel keeps the time: it answers with the unchanged default.
     const QString typed = ExecModalTo(prompt, this) == QDialog::Accepted ? prompt.textValue() : current;
 
-    const QTime time = StrToDateTime(typed, DateTimeFormatOf(QLocale::system()));
+    const QTime time = TimeOfDayText(typed, DateTimeFormatOf(QLocale::system()));
     st.AlarmHod = uint16_t(time.hour());
     st.AlarmMin = uint16_t(time.minute());
     st.AlarmSec = uint16_t(time.second());

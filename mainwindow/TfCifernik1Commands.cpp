@@ -92,6 +92,9 @@ void TfCifernik1::disablePlacement()
 void TfCifernik1::wireHandlers()
 {
     connect(&Timer1, &QTimer::timeout, this, Guarded([this] { Updejtni(); }));
+    m_resizeSettled.setSingleShot(true);
+    m_resizeSettled.setInterval(200);
+    connect(&m_resizeSettled, &QTimer::timeout, this, Guarded([this] { Zmen_Velikost(); }));
     connect(Centrovat1, &QAction::triggered, this, Guarded([this] { Centrovat(); }));
     connect(Vlevonahoe1, &QAction::triggered, this, Guarded([this] { Vlevo_Nahore(); }));
     connect(Vlevodole1, &QAction::triggered, this, Guarded([this] { Vlevo_Dole(); }));

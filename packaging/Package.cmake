@@ -22,11 +22,12 @@ alarm rings at the set time with a message and a sound. Czech user interface.")
 
 # The libraries the executable links (Qt 6, the C++ runtime) come from dpkg-shlibdeps.
 # The rest is loaded at run time and no linker sees it: the SVG plugin draws the icons,
-# GStreamer plays the alarm sound, the sound theme holds the default alarm, and
-# Liberation stands in for the fonts the dialogs ask for.
+# GStreamer plays the alarm sound, the sound theme holds the default alarm,
+# Liberation stands in for the fonts the dialogs ask for, and Qt's own dialog
+# texts come in Czech from its translations.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, sound-theme-freedesktop, fonts-liberation")
+  "libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, sound-theme-freedesktop, fonts-liberation, qt6-translations-l10n")
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()

@@ -1,6 +1,7 @@
 #include "settings/SettingsControls.h"
 
 #include "alarm/AlarmDays.h"
+#include "settings/ValueText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,17 +21,16 @@ QStringList Numbers(int from, int to, int width = 1)
     return texts;
 }
 
-// The hand lengths "0.50" to "1.00", always with ".".
+// The hand lengths "0.50" to "1.00", with the decimal separator of the texts
+// the box shows ("0,50" in Czech).
 QStringList Lengths()
 {
     QStringList texts;
     for (int hundredths = 50; hundredths <= 100; hundredths += 5)
-        texts << QString::asprintf("%d.%02d", hundredths / 100, hundredths % 100);
+        texts << QString::number(hundredths / 100) + DecimalSeparator + QString::number(hundredths % 100).rightJustified(2, u'0');
     return texts;
 }
 
-// A list whose text the user may type freely or choose from its entries;
-// typed texts are not added to the entries.
 void MakeEditableList(QComboBox &box, const QStringList &entries, const QString &text)
 {
     box.setEditable(true);
@@ -217,6 +217,7 @@ QWidget *SettingsControls::facePage()
     QWidget *page = nullptr;
     QGridLayout *grid = GroupPage(page, QStringLiteral("Ciferník"));
     const QStringList widths = Numbers(1, 5);
+    const QStringList lengths = Lengths();
     const std::array<std::tuple<QString, QComboBox *, QComboBox *, int>, 3> hands = {{
         {QStringLiteral("Hodinová ručička"), &HR1, &HR2, 0},
         {QStringLiteral("Minutová ručička"), &MR1, &MR2, 1},
@@ -224,7 +225,7 @@ QWidget *SettingsControls::facePage()
     }};
     for (const auto &[caption, width, length, place] : hands) {
         MakeEditableList(*width, widths, QStringLiteral("1"));
-        MakeEditableList(*length, Lengths(), QStringLiteral("0.75"));
+        MakeEditableList(*length, lengths, lengths.at(5)); // 0.75
         auto *hand = new QGroupBox(caption, page);
         auto *boxes = new QGridLayout(hand);
         boxes->addWidget(Caption(QStringLiteral("Tloušťka"), hand), 0, 0);

@@ -2,6 +2,7 @@
 
 #include "platform/MediaPlayer.h"
 #include "settings/ColorBox.h"
+#include "settings/EditableList.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -73,31 +74,31 @@ public:
     QLabel lInt;
 
     // Page "Písmo".
-    QComboBox cFont;
-    QComboBox cFontSize;
+    EditableList cFont;
+    EditableList cFontSize;
     QLabel lNahled;
     QScrollBar sPismo;
     QLabel lPismo;
 
     // Page "Ciferník".
-    QComboBox HR1;
-    QComboBox HR2;
-    QComboBox MR1;
-    QComboBox MR2;
-    QComboBox SR1;
-    QComboBox SR2;
-    QComboBox cKolecka;
+    EditableList HR1;
+    EditableList HR2;
+    EditableList MR1;
+    EditableList MR2;
+    EditableList SR1;
+    EditableList SR2;
+    EditableList cKolecka;
 
     // Page "Budík".
-    QComboBox AH;
-    QComboBox AM;
-    QComboBox AS;
+    EditableList AH;
+    EditableList AM;
+    EditableList AS;
     QCheckBox CH6;
     QCheckBox CH7;
     QLineEdit tAlarmText;
     QLineEdit tFileName;
     QPushButton Button3;
-    QComboBox cZdrimnout;
+    EditableList cZdrimnout;
     QCheckBox CH9;
     // Monday first.
     std::array<QCheckBox, 7> Dny;

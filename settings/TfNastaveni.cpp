@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -175,6 +176,19 @@ void TfNastaveni::showEvent(QShowEvent *event)
     // throw away what the user has changed but not saved.
     if (!event->spontaneous())
         RunHandler([this] { ini_Load(); });
+}
+
+// Minimised, the modal dialog would leave the clock blocked with nothing on the
+// screen to bring it back. Its flags offer no minimise button, but a window
+// manager may offer one for every dialog (openbox does): it comes straight back.
+void TfNastaveni::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            activateWindow();
+        });
 }
 
 void TfNastaveni::setVisible(bool visible)

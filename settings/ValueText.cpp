@@ -218,3 +218,15 @@ QString FloatToStr(double value)
     appendDigits(digits.substr(wholeLength));
     return text;
 }
+
+int EntryOfValue(const QStringList &entries, QStringView text)
+{
+    double value = 0;
+    const bool isNumber = TryStrToFloat(text, value);
+    for (int i = 0; i < entries.size(); ++i) {
+        double entry = 0;
+        if (isNumber ? TryStrToFloat(entries[i], entry) && entry == value : entries[i] == text)
+            return i;
+    }
+    return -1;
+}

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // The decimal separator of the process, taken from the user's locale at
@@ -23,3 +24,8 @@ bool TryStrToFloat(QStringView text, double &value);
 // Shortest text with at most 15 significant digits, no trailing zeros,
 // DecimalSeparator where a fraction remains (0.75, 1, 0.8).
 QString FloatToStr(double value);
+
+// The entry of a list that stands for the text's value: the same number ("0,5"
+// is "0.50", "5" is "05"), or the same text where the text is no number.
+// -1 when no entry has it.
+int EntryOfValue(const QStringList &entries, QStringView text);

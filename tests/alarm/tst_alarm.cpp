@@ -168,11 +168,36 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 07:05:00)"));
     }
 
+    void promptTakesDottedTimes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("H.MM") << "7.30" << "Tikotron - (Alarm: 07:30:00)";
+        QTest::newRow("HH.MM.SS") << "07.30.15" << "Tikotron - (Alarm: 07:30:15)";
+        QTest::newRow("H:MM") << "7:30" << "Tikotron - (Alarm: 07:30:00)";
+        QTest::newRow("H.MM with a leading zero") << "7.05" << "Tikotron - (Alarm: 07:05:00)";
+    }
+
+    void promptTakesDottedTimes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, caption);
+        start({"AlarmPov=1"});
+        PromptAnswer answer{typed, true, {}};
+        ModalAnswerer answerer(std::ref(answer));
+        window->Cas_Alarmu->trigger();
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(folder->value("AlarmHod"), "7");
+    }
+
     void rejectedTimeChangesNothing_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::newRow("word") << "abc";
         QTest::newRow("date alone") << "2026-12-15";
+        QTest::newRow("comma") << "7,30";
+        QTest::newRow("one-digit minutes") << "7.5";
+        QTest::newRow("full date") << "7.05.2026";
     }
 
     void rejectedTimeChangesNothing()

@@ -124,6 +124,46 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(AppError, StrToDateTime(date, czech));
     }
 
+    // The alarm prompt's texts, in the C locale and in Czech: a null time is refused
+    // with StrToDateTime's message.
+    void timeOfDay_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QTime>("time");
+        const QTime refused;
+        QTest::newRow("H.MM") << "7.30" << QTime(7, 30);
+        QTest::newRow("HH.MM.SS") << "07.30.15" << QTime(7, 30, 15);
+        QTest::newRow("H:MM") << "7:30" << QTime(7, 30);
+        QTest::newRow("H.MM, not a day and month") << "7.05" << QTime(7, 5);
+        QTest::newRow("last minute") << "23.59.59" << QTime(23, 59, 59);
+        QTest::newRow("blanks") << " 7.30 " << QTime(7, 30);
+        QTest::newRow("comma") << "7,30" << refused;
+        QTest::newRow("word") << "abc" << refused;
+        QTest::newRow("one-digit minutes") << "7.5" << refused;
+        QTest::newRow("one-digit seconds") << "7.30.5" << refused;
+        QTest::newRow("three-digit hour") << "007.30" << refused;
+        QTest::newRow("full date") << "7.05.2026" << refused;
+        QTest::newRow("hour 24") << "24.00" << refused;
+        QTest::newRow("minute 60") << "7.60" << refused;
+        QTest::newRow("four parts") << "7.30.15.10" << refused;
+        QTest::newRow("trailing dot") << "7.30." << refused;
+    }
+
+    void timeOfDay()
+    {
+        QFETCH(QString, text);
+        QFETCH(QTime, time);
+        const DateTimeFormat czech = DateTimeFormatOf(QLocale(QLocale::Czech, QLocale::Czechia));
+        for (const DateTimeFormat &format : {DateTimeFormat{}, czech}) {
+            try {
+                QCOMPARE(TimeOfDayText(text, format), time);
+            } catch (const AppError &error) {
+                QVERIFY2(!time.isValid(), qPrintable(error.message()));
+                QCOMPARE(error.message(), "'" + text + "' is not a valid date and time");
+            }
+        }
+    }
+
     // Summer time rows need a zone that has it.
     void initTestCase()
     {

@@ -42,3 +42,21 @@ stop_clock
 
 env -u DISPLAY LC_ALL=C.UTF-8 "$WAYLAND_COMMANDS_TEST" || fail "the commands on Wayland"
 pass "on Wayland the placement commands and Vždy Navrchu are disabled"
+
+# Close and start again: the window stands where it stood, start after start. weston's
+# Xwayland places the window after it first shows and does not tell the window, and a
+# place of 0, 0 it takes for none: the place stored must be one it puts the window back at.
+client_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'; }
+placed() { [ "$(client_origin "$1")" != "$(xwininfo -id "$1" | awk '/Relative upper-left X/{x=$NF} /Relative upper-left Y/{y=$NF} END{print x, y}')" ]; }
+folder=$(new_program_folder Pozice=1 Left=200 Top=150)
+for run in 1 2 3; do
+  start_clock "$folder"
+  id=$(clock_window)
+  wait_for 100 'placed "$id"' || fail "run $run: weston did not place the window"
+  origin=$(client_origin "$id")
+  [ "$run" = 1 ] && first=$origin
+  expect_eq "run $run: the window's place" "$origin" "$first"
+  stop_clock
+  expect_eq "run $run: stored place" "$(ini_value "$folder" Left) $(ini_value "$folder" Top)" "200 150"
+done
+pass "close and start again put the window back where it stood ($first)"

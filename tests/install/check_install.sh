@@ -22,6 +22,9 @@ expected=(
   share/applications/tikotron.desktop
   share/icons/hicolor/scalable/apps/tikotron.svg
   share/metainfo/$metainfo_id.metainfo.xml
+  share/doc/tikotron/copyright
+  share/doc/tikotron/changelog.gz
+  share/man/man1/tikotron.1.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/tikotron.png")

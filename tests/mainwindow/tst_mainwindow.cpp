@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 
 class TestMainWindow : public QObject
@@ -176,11 +178,23 @@ private slots:
         QVERIFY(window->Image1.isHidden());
     }
 
-    void opacityUsesLowEightBits()
+    // As the settings dialog shows it: an opacity out of range is the nearest end.
+    void opacityIsClamped_data()
     {
-        start({"Pruhlednost=1", "PruhlednostVal=300"});
-        QCOMPARE(window->AlphaBlendValue(), 44);
-        QCOMPARE(window->windowOpacity(), 44 / 255.0);
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("value");
+        QTest::newRow("above") << "300" << 255;
+        QTest::newRow("below") << "-20" << 0;
+        QTest::newRow("within") << "44" << 44;
+    }
+
+    void opacityIsClamped()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, value);
+        start({"Pruhlednost=1", "PruhlednostVal=" + stored});
+        QCOMPARE(window->AlphaBlendValue(), value);
+        QCOMPARE(window->windowOpacity(), value / 255.0);
     }
 
     void translucencyOffShowsOpaque()
@@ -576,6 +590,27 @@ private slots:
         QCOMPARE(SettingsPath, own);
         QCOMPARE(SettingsNotice, QString());
         QCOMPARE(folder->value("Left"), "20");
+        QCoreApplication::setApplicationName(appName);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // A settings file beside the program that cannot be read (here a FIFO, whose
+    // opening would wait for a writer, so that the start hung copying it to the
+    // user's folder): the start goes on, says which file it is, and copies nothing.
+    void unreadableSettingsAreNamed()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QString appName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName("tikotron");
+        QTemporaryDir programFolder;
+        const QString beside = programFolder.filePath("tikotron.ini");
+        QCOMPARE(::mkfifo(QFile::encodeName(beside).constData(), 0600), 0);
+
+        InitProgramFiles(programFolder.filePath("tikotron"));
+        QCOMPARE(SettingsError, "Soubor s nastavením " + beside + " nelze přečíst. Hodiny běží s výchozím "
+                                "nastavením a do souboru nic nezapíší.");
+        QVERIFY(!QFileInfo::exists(SettingsPath));
         QCoreApplication::setApplicationName(appName);
         qunsetenv("XDG_CONFIG_HOME");
     }

@@ -9,11 +9,13 @@
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDataStream>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListView>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -876,7 +878,7 @@ private slots:
         QVERIFY(dialog->findChildren<QComboBox *>().isEmpty());
         QVERIFY(dialog->MP1.isOpen());
         QCOMPARE(dialog->OpenDialog1.FileName, path("zvuk.wav"));
-        QCOMPARE(window->AlphaBlendValue(), 44);
+        QCOMPARE(window->AlphaBlendValue(), 255);
 
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -952,6 +954,52 @@ private slots:
         // A file the player refuses is reported, in the player's own words.
         QCOMPARE(boxes->texts().size(), opened ? 0 : 1);
         QVERIFY(opened || !boxes->texts().constFirst().trimmed().isEmpty());
+    }
+
+    // An open list highlights the entry of the box's value, none when no entry
+    // has it; in Czech the lengths show the decimal comma, as the box does.
+    void listHighlightsTheBoxValue_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("highlighted");
+        QTest::newRow("C font size") << "C" << "cFontSize" << "16" << "16";
+        QTest::newRow("C font size not listed") << "C" << "cFontSize" << "17" << "";
+        QTest::newRow("C length as written") << "C" << "HR2" << "0.5" << "0.50";
+        QTest::newRow("C length listed") << "C" << "MR2" << "0.75" << "0.75";
+        QTest::newRow("C length not listed") << "C" << "SR2" << "0.77" << "";
+        QTest::newRow("C minute unpadded") << "C" << "AM" << "5" << "05";
+        QTest::newRow("C no number") << "C" << "cKolecka" << "abc" << "";
+        QTest::newRow("cs font size") << "cs_CZ" << "cFontSize" << "16" << "16";
+        QTest::newRow("cs length with comma") << "cs_CZ" << "HR2" << "0,5" << "0,50";
+        QTest::newRow("cs length with point") << "cs_CZ" << "MR2" << "0.75" << "0,75";
+        QTest::newRow("cs whole length") << "cs_CZ" << "SR2" << "1" << "1,00";
+        QTest::newRow("cs length not listed") << "cs_CZ" << "SR2" << "0,77" << "";
+    }
+
+    void listHighlightsTheBoxValue()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, list);
+        QFETCH(QString, text);
+        QFETCH(QString, highlighted);
+        start();
+        // The program takes it from the locale as it starts, before the dialog's controls.
+        TakeDecimalSeparatorFrom(QLocale(locale));
+        const auto restore = qScopeGuard([] { TakeDecimalSeparatorFrom(QLocale::system()); });
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->Controls();
+        auto *box = dialog->findChild<EditableList *>(list);
+        QVERIFY(box);
+        box->setEditText(text);
+        box->showPopup();
+        const auto hide = qScopeGuard([box] { box->hidePopup(); });
+        const QModelIndex current = box->view()->currentIndex();
+        QCOMPARE(current.isValid() ? current.data().toString() : QString(), highlighted);
+        QCOMPARE(box->view()->selectionModel()->selectedIndexes().size(), highlighted.isEmpty() ? 0 : 1);
+        QCOMPARE(box->currentText(), text);
     }
 
     void playerButtonsDoNothingWhileNothingIsOpen()
