@@ -32,9 +32,36 @@ QDateTime AlarmWatch::LastOccurrence(const QDateTime &now, QTime alarm)
 void AlarmWatch::Arm(const QDateTime &now)
 {
     m_passed = now.toSecsSinceEpoch();
+    if (m_snooze <= m_passed)
+        m_snooze = 0;
 }
 
-bool AlarmWatch::Check(const QDateTime &now, QTime alarm)
+void AlarmWatch::Snooze(const QDateTime &now, int minutes)
+{
+    m_snooze = now.toSecsSinceEpoch() + qint64(minutes) * 60;
+}
+
+QDateTime AlarmWatch::SnoozeTime() const
+{
+    return m_snooze ? QDateTime::fromSecsSinceEpoch(m_snooze) : QDateTime();
+}
+
+QDateTime AlarmWatch::Next(const QDateTime &now, QTime alarm, const AlarmDays &days) const
+{
+    QDateTime next = m_snooze > now.toSecsSinceEpoch() ? SnoozeTime() : QDateTime();
+    if (!alarm.isValid())
+        return next;
+    const QDateTime local = now.toLocalTime();
+    for (int day = 0; day <= 7; ++day) {
+        const QDate date = local.date().addDays(day);
+        const QDateTime moment = LocalMoment(date, alarm);
+        if (moment > local && days.RingsOn(date))
+            return next.isValid() && next < moment ? next : moment;
+    }
+    return next;
+}
+
+bool AlarmWatch::Check(const QDateTime &now, QTime alarm, const AlarmDays &days)
 {
     const qint64 seconds = now.toSecsSinceEpoch();
     // Not past the latest second seen: the same second again, or the clock
@@ -43,8 +70,12 @@ bool AlarmWatch::Check(const QDateTime &now, QTime alarm)
         return false;
     const qint64 passed = m_passed;
     m_passed = seconds;
+    const auto crossed = [&](qint64 due) { return due > passed && due <= seconds && seconds - due < LateRingSeconds; };
+    const bool snoozed = crossed(m_snooze);
+    if (m_snooze <= seconds)
+        m_snooze = 0;
     if (!alarm.isValid()) // an hour, minute or second beyond the clock's never comes
-        return false;
-    const qint64 due = LastOccurrence(now, alarm).toSecsSinceEpoch();
-    return due > passed && seconds - due < LateRingSeconds;
+        return snoozed;
+    const QDateTime due = LastOccurrence(now, alarm);
+    return snoozed || (crossed(due.toSecsSinceEpoch()) && days.RingsOn(due.date()));
 }

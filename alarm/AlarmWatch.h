@@ -1,23 +1,38 @@
 #pragma once
 
+#include "alarm/AlarmDays.h"
+
 #include <QDateTime>
 #include <QTime>
 
 // Decides when the alarm rings, from the wall clock that successive checks
 // see. It rings once when the wall clock passes the alarm time, so a second
 // that no check saw (a busy or suspended machine, a clock set forward) does
-// not lose the alarm, while a clock set back never rings it twice.
+// not lose the alarm, while a clock set back never rings it twice. A regular
+// alarm rings only for alarm times of its days; a snooze rings once beside it.
 class AlarmWatch
 {
 public:
     // How far back an alarm time may lie after a gap and still ring.
     static constexpr int LateRingSeconds = 60 * 60;
 
-    // Starts watching from 'now': an alarm time up to and including it has passed.
+    // Starts watching from 'now': an alarm time up to and including it has
+    // passed. A snooze still to come stays.
     void Arm(const QDateTime &now);
 
-    // The wall clock at this check; true when the alarm is due.
-    bool Check(const QDateTime &now, QTime alarm);
+    // The wall clock at this check; true when the alarm or the snooze is due.
+    // A ring belongs to the day of the alarm time it answers, however late.
+    bool Check(const QDateTime &now, QTime alarm, const AlarmDays &days = {});
+
+    // One more ring 'minutes' after 'now', the alarm time as it is.
+    void Snooze(const QDateTime &now, int minutes);
+    void ForgetSnooze() { m_snooze = 0; }
+    // When the snooze will ring; invalid when none is to come.
+    QDateTime SnoozeTime() const;
+
+    // The first moment after 'now' at which the alarm or the snooze rings;
+    // invalid when nothing will.
+    QDateTime Next(const QDateTime &now, QTime alarm, const AlarmDays &days = {}) const;
 
     // The latest moment at or before 'now' at which the local clock showed
     // 'alarm'. A time that the spring change of summer time skips comes as the
@@ -26,4 +41,5 @@ public:
 
 private:
     qint64 m_passed = 0; // seconds since the epoch up to which alarm times have passed
+    qint64 m_snooze = 0; // seconds since the epoch of the snooze's ring, 0 for none
 };

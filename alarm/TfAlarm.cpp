@@ -146,7 +146,8 @@ void TfAlarm::Ring(const QString &text)
     activateWindow();
 }
 
-// Escape and the close box answer like Enter: they switch the alarm off.
+// Escape and the close box answer like Enter: they switch the alarm off, or
+// end the ring of a regular alarm.
 void TfAlarm::reject()
 {
     Button1.click();
@@ -162,6 +163,11 @@ void TfAlarm::Vypnout()
 {
     Sound.Stop();
     hide();
+    // A regular alarm stays on for its next day: only this ring is answered.
+    if (ClockState.AlarmDny.Regular()) {
+        fCifernik1->ShowAlarmCaption();
+        return;
+    }
     ClockState.AlarmPov = false;
     fCifernik1->setWindowTitle(PlainCaption);
     fCifernik1->SetTrayHint(fCifernik1->windowTitle());
@@ -176,10 +182,13 @@ void TfAlarm::Zdrimnout()
     Sound.Stop();
     hide();
     ClockState.AlarmPov = true;
-    Snooze(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.Zdrimnout);
+    // A regular alarm keeps its time for the days after: the snooze rings once beside it.
+    if (ClockState.AlarmDny.Regular())
+        fCifernik1->SnoozeAlarm();
+    else
+        Snooze(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.Zdrimnout);
     fCifernik1->ArmAlarm();
-    fCifernik1->setWindowTitle(AlarmCaption(Alarm_Time_Text(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.AlarmSec)));
-    fCifernik1->SetTrayHint(fCifernik1->windowTitle());
+    fCifernik1->ShowAlarmCaption();
     fCifernik1->SaveAlarmState();
 }
 

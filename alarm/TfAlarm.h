@@ -20,11 +20,13 @@ public:
     // Under the alarm text: why the ring is silent.
     void ShowSilence(const QString &reason);
 
-    // The answers: switch the alarm off, snooze it, let it ring again.
+    // The answers: switch the alarm off, snooze it, let it ring again. A
+    // regular alarm's answers end only the ring: it stays on for its next day,
+    // and its snooze leaves its time as it is.
     void Vypnout();
     void Zdrimnout();
     void Opakovat();
-    // Escape and the close box: the alarm is switched off, as by Enter.
+    // Escape and the close box: the answer of Enter.
     void reject() override;
     // The program is ending: the dialog goes and its sound stops, unanswered.
     void Withdraw();

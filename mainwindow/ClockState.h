@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/AlarmDays.h"
 #include "platform/ShortString.h"
 #include "settings/Colors.h"
 
@@ -34,6 +35,7 @@ struct TClockState
     int16_t Top = 0;
     int16_t Left = 0;
     int16_t PozicePisma = 0;
+    AlarmDays AlarmDny;
     bool AlarmPov = false;
     bool AlarmPlay = false;
     bool Velikost = false;

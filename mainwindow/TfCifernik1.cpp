@@ -11,6 +11,7 @@
 #include "mainwindow/ProgramFiles.h"
 #include "platform/ErrorBox.h"
 #include "platform/ScreenPosition.h"
+#include "settings/AlarmDaysSetting.h"
 #include "settings/ColorSetting.h"
 #include "settings/DefaultSoundPath.h"
 
@@ -121,6 +122,7 @@ void TfCifernik1::Nakresli_Hodiny()
     st.AlarmHod = uint16_t(ReadInteger(QStringLiteral("AlarmHod"), 20));
     st.AlarmMin = uint16_t(ReadInteger(QStringLiteral("AlarmMin"), 0));
     st.AlarmSec = uint16_t(ReadInteger(QStringLiteral("AlarmSec"), 0));
+    st.AlarmDny = ReadAlarmDaysSetting();
     SetAlphaBlendValue(std::clamp(ReadInteger(QStringLiteral("PruhlednostVal"), 200), 0, 255));
     SetAlphaBlend(ReadBool(QStringLiteral("Pruhlednost"), false));
     st.PozicePisma = int16_t(ReadInteger(QStringLiteral("PozicePisma"), 40));
@@ -148,10 +150,11 @@ void TfCifernik1::applyAlarmState()
     if (st.AlarmPov) {
         ArmAlarm();
         Cas_Alarmu->setEnabled(true);
-        setWindowTitle(AlarmCaption(Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec)));
+        setWindowTitle(alarmCaption());
         Image1.show();
     } else {
         Alarm.stop();
+        m_alarmWatch.ForgetSnooze();
         Cas_Alarmu->setEnabled(false);
         setWindowTitle(PlainCaption);
         Image1.hide();

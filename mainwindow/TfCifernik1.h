@@ -81,6 +81,11 @@ public:
     void Do_Alarm();
     // Starts the alarm check from the time now: an alarm time up to now has passed.
     void ArmAlarm();
+    // One more ring of a regular alarm after the snooze minutes, its time as it is.
+    void SnoozeAlarm();
+    // The caption and the tray hint as the alarm is now: its time, with a
+    // regular alarm's days or its snooze's time; "Tikotron" while it is off.
+    void ShowAlarmCaption();
     // Where the alarm check reads the time; tests give it a clock of their own.
     std::function<QDateTime()> WallClock = &QDateTime::currentDateTime;
     void SetTrayHint(const QString &hint);
@@ -152,6 +157,7 @@ private:
     void disablePlacement();
     void snapTo(Snap snap);
     void applyAlarmState();
+    QString alarmCaption() const;
     void writeAlarmState(IniUpdate &update) const;
     void applyOpacity();
     QSize outerSize() const;

@@ -20,6 +20,28 @@ void TfCifernik1::ArmAlarm()
     Alarm.start();
 }
 
+void TfCifernik1::SnoozeAlarm()
+{
+    m_alarmWatch.Snooze(WallClock(), ClockState.Zdrimnout);
+}
+
+QString TfCifernik1::alarmCaption() const
+{
+    const TClockState &st = ClockState;
+    if (const QDateTime snooze = m_alarmWatch.SnoozeTime(); snooze.isValid()) {
+        const QTime time = snooze.toLocalTime().time();
+        return AlarmCaption(Alarm_Time_Text(uint16_t(time.hour()), uint16_t(time.minute()), uint16_t(time.second())));
+    }
+    const QString time = Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec);
+    return AlarmCaption(st.AlarmDny.Regular() ? time + u' ' + st.AlarmDny.Text() : time);
+}
+
+void TfCifernik1::ShowAlarmCaption()
+{
+    setWindowTitle(ClockState.AlarmPov ? alarmCaption() : PlainCaption);
+    SetTrayHint(windowTitle());
+}
+
 void TfCifernik1::Budk1Click()
 {
     // The item's own click has already inverted its check mark.
@@ -46,7 +68,7 @@ void TfCifernik1::Cas_AlarmuClick()
     st.AlarmMin = uint16_t(time.minute());
     st.AlarmSec = uint16_t(time.second());
     // The time as set, not as typed: the caption shows what will ring.
-    setWindowTitle(AlarmCaption(Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec)));
+    setWindowTitle(alarmCaption());
     Save_Set();
 }
 
@@ -60,9 +82,14 @@ void TfCifernik1::Do_Alarm()
     const TClockState &st = ClockState;
     // The wall clock, not the painted face: a face that stands still (a huge
     // interval) must not keep the alarm from ringing.
-    if (!m_alarmWatch.Check(WallClock(), QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec)))
+    if (!m_alarmWatch.Check(WallClock(), QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec), st.AlarmDny))
         return;
-    Alarm.stop();
+    // A regular alarm goes on watching for its next day, answered or not; a
+    // snooze that rang is no longer in the caption.
+    if (st.AlarmDny.Regular())
+        setWindowTitle(alarmCaption());
+    else
+        Alarm.stop();
     fAlarm->Ring(st.AlarmText);
     if (!st.AlarmPlay)
         return;

@@ -12,14 +12,19 @@ TColor ReadColorSetting(const QString &key, TColor defaultColor)
     try {
         return StringToColor(text);
     } catch (const AppError &error) {
-        // The main window reads these keys at start-up, and it and the settings
-        // dialog read them again around each use of the dialog.
-        static QSet<QStringList> reported;
-        const QStringList value = {SettingsFile->FileName(), key, text};
-        if (!reported.contains(value)) {
-            reported.insert(value);
-            ShowErrorBox(error.message());
-        }
+        ReportBadSetting(key, text, error.message());
         return defaultColor;
+    }
+}
+
+void ReportBadSetting(const QString &key, const QString &text, const QString &message)
+{
+    // The main window reads the settings at start-up, and it and the settings
+    // dialog read them again around each use of the dialog.
+    static QSet<QStringList> reported;
+    const QStringList value = {SettingsFile->FileName(), key, text};
+    if (!reported.contains(value)) {
+        reported.insert(value);
+        ShowErrorBox(message);
     }
 }

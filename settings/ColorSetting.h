@@ -9,3 +9,7 @@
 // value costs only its own key; its error is shown the first time the file is
 // seen holding it, not at every read.
 TColor ReadColorSetting(const QString &key, TColor defaultColor);
+
+// Shows the error of a bad value of the key the first time the file is seen
+// holding it, not at every read.
+void ReportBadSetting(const QString &key, const QString &text, const QString &message);

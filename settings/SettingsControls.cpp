@@ -1,5 +1,6 @@
 #include "settings/SettingsControls.h"
 
+#include "alarm/AlarmDays.h"
 #include "settings/ValueText.h"
 
 #include <QGridLayout>
@@ -102,9 +103,11 @@ SettingsControls::SettingsControls(QDialog &dialog, MediaPlayer &player)
         {&HR1, "HR1"}, {&HR2, "HR2"}, {&MR1, "MR1"}, {&MR2, "MR2"}, {&SR1, "SR1"}, {&SR2, "SR2"},
         {&cKolecka, "cKolecka"}, {&AH, "AH"}, {&AM, "AM"}, {&AS, "AS"}, {&CH6, "CH6"}, {&CH7, "CH7"},
         {&tAlarmText, "tAlarmText"}, {&tFileName, "tFileName"}, {&Button3, "Button3"},
-        {&cZdrimnout, "cZdrimnout"}, {&Button1, "Button1"}, {&Button2, "Button2"}};
+        {&cZdrimnout, "cZdrimnout"}, {&CH9, "CH9"}, {&Button1, "Button1"}, {&Button2, "Button2"}};
     for (const auto &[object, name] : names)
         object->setObjectName(QLatin1StringView(name));
+    for (int day = 0; day < int(Dny.size()); ++day)
+        Dny[day].setObjectName(QStringLiteral("Dny%1").arg(day));
 
     PageControl1.addTab(colourPage(), QStringLiteral("Barva"));
     PageControl1.addTab(otherPage(), QStringLiteral("Ostatní"));
@@ -284,5 +287,17 @@ QWidget *SettingsControls::alarmPage(MediaPlayer &player)
     snooze->addWidget(Caption(QStringLiteral("minut."), page));
     snooze->addStretch();
     grid->addLayout(snooze, 6, 0, 1, 3);
+
+    CH9.setText(QStringLiteral("Budit pravidelně"));
+    CH9.setEnabled(false);
+    auto *days = new QHBoxLayout;
+    days->addWidget(&CH9);
+    for (int day = 0; day < int(Dny.size()); ++day) {
+        Dny[day].setText(AlarmDays::Names[day]);
+        Dny[day].setEnabled(false);
+        days->addWidget(&Dny[day]);
+    }
+    days->addStretch();
+    grid->addLayout(days, 7, 0, 1, 3);
     return page;
 }

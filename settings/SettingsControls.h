@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include <array>
+
 // A captioned group of radio buttons with one item chosen, or none.
 class RadioGroup : public QGroupBox
 {
@@ -97,6 +99,9 @@ public:
     QLineEdit tFileName;
     QPushButton Button3;
     EditableList cZdrimnout;
+    QCheckBox CH9;
+    // Monday first.
+    std::array<QCheckBox, 7> Dny;
 
     QPushButton Button1;
     QPushButton Button2;

@@ -3,9 +3,11 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/ProgramFiles.h"
 #include "mainwindow/TfCifernik1.h"
+#include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 #include "platform/ModalDialog.h"
 #include "platform/SystemColors.h"
+#include "settings/AlarmDaysSetting.h"
 #include "settings/ColorSetting.h"
 #include "settings/DefaultSoundPath.h"
 #include "settings/ValueText.h"
@@ -139,6 +141,7 @@ void TfNastaveni::wireHandlers(SettingsControls &c)
     // Check box changes, the user's and ini_Load's alike.
     connect(&c.CH8, &QCheckBox::toggled, this, Guarded([this] { Pruhlednost(); }));
     connect(&c.CH6, &QCheckBox::toggled, this, Guarded([this] { CH6_Enabled(); }));
+    connect(&c.CH9, &QCheckBox::toggled, this, Guarded([this] { applyAlarmRule(); }));
     connect(&c.CH7, &QCheckBox::toggled, this, Guarded([this] { CH7_Enabled(); }));
 
     connect(&c.tAlarmText, &QLineEdit::textEdited, this, Guarded([this] { fitAlarmTextLimit(); }));
@@ -237,6 +240,10 @@ void TfNastaveni::ini_Load()
     c.sPruhlednost.setValue(std::clamp(ReadInteger(QStringLiteral("PruhlednostVal"), 200), 0, 255));
     c.sPismo.setValue(std::clamp(ReadInteger(QStringLiteral("PozicePisma"), 40), 20, 100));
     c.cZdrimnout.setEditText(ReadString(QStringLiteral("Zdrimnout"), QStringLiteral("5")));
+    const AlarmDays days = ReadAlarmDaysSetting();
+    c.CH9.setChecked(days.Regular());
+    for (int day = 0; day < int(c.Dny.size()); ++day)
+        c.Dny[day].setChecked(days.Checked[day]);
 
     applyDialStyleRule();
     for (QComboBox *time : {&c.AH, &c.AM, &c.AS})
@@ -309,6 +316,10 @@ void TfNastaveni::fillFontList()
 void TfNastaveni::Uloz()
 {
     SettingsControls &c = Controls();
+    const AlarmDays days = checkedDays();
+    // A regular alarm of no day would never ring.
+    if (c.CH6.isChecked() && c.CH9.isChecked() && !days.Regular())
+        throw AppError(QStringLiteral("Vyberte alespoň jeden den."));
     // One write of the file: a kill midway leaves all of these or none.
     IniUpdate update;
     update.WriteBool(QStringLiteral("OnTop"), c.CH1.isChecked());
@@ -346,6 +357,7 @@ void TfNastaveni::Uloz()
     update.WriteInteger(QStringLiteral("PruhlednostVal"), c.sPruhlednost.value());
     update.WriteInteger(QStringLiteral("PozicePisma"), c.sPismo.value());
     update.WriteString(QStringLiteral("Zdrimnout"), c.cZdrimnout.currentText());
+    update.WriteString(QStringLiteral("AlarmDny"), days.Value());
     SettingsFile->Write(NASTAVENI, update);
     accept();
 }
@@ -446,10 +458,23 @@ void TfNastaveni::applyAlarmRule()
 {
     SettingsControls &c = Controls();
     const bool alarm = c.CH6.isChecked();
-    for (QWidget *control : std::initializer_list<QWidget *>{&c.AH, &c.AM, &c.AS, &c.CH7, &c.tAlarmText})
+    for (QWidget *control : std::initializer_list<QWidget *>{&c.AH, &c.AM, &c.AS, &c.CH7, &c.tAlarmText, &c.CH9})
         control->setEnabled(alarm);
     for (QWidget *control : std::initializer_list<QWidget *>{&c.tFileName, &c.Button3, &MP1})
         control->setEnabled(alarm && c.CH7.isChecked());
+    for (QCheckBox &day : c.Dny)
+        day.setEnabled(alarm && c.CH9.isChecked());
+}
+
+// The days as the row shows them: none while "Budit pravidelně" is not checked.
+AlarmDays TfNastaveni::checkedDays()
+{
+    SettingsControls &c = Controls();
+    AlarmDays days;
+    if (c.CH9.isChecked())
+        for (int day = 0; day < int(c.Dny.size()); ++day)
+            days.Checked[day] = c.Dny[day].isChecked();
+    return days;
 }
 
 void TfNastaveni::applyTranslucencyRule()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/AlarmDays.h"
 #include "platform/MediaPlayer.h"
 #include "settings/SettingsControls.h"
 
@@ -35,7 +36,8 @@ public:
     // Loads every control from the settings file, then the enabling rules and
     // the dependent displays. A colour text that is no colour loads the default.
     void ini_Load();
-    // Writes the 35 keys in their order, then closes the dialog.
+    // Writes the 36 keys in their order, then closes the dialog; refuses a
+    // regular alarm of no day.
     void Uloz();
 
     // The live handlers.
@@ -79,6 +81,7 @@ private:
     void fillFontList();
     void applyDialStyleRule();
     void applyAlarmRule();
+    AlarmDays checkedDays();
     void applyTranslucencyRule();
 
     // The stored sound whose error was shown last, with its time and size: a

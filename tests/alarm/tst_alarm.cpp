@@ -87,6 +87,31 @@ class TestAlarm : public QObject
         RunHandler([this] { window->Do_Alarm(); });
     }
 
+    // The wall clock at 'moment' through one check of the Alarm timer; whether
+    // it rang. The dialog of an earlier ring is put away first.
+    bool ringsAt(const QDateTime &moment)
+    {
+        dialog->hide();
+        now = moment;
+        RunHandler([this] { window->Do_Alarm(); });
+        return dialog->isVisible();
+    }
+
+    // A regular alarm of Monday to Friday at 07:30:00 that rings on Monday
+    // 14 December 2026.
+    void ringOnMonday()
+    {
+        start({"AlarmPov=1", "AlarmHod=7", "AlarmMin=30", "AlarmSec=0", "AlarmDny=1111100", "Zdrimnout=5"});
+        now = monday(7, 29, 59);
+        window->ArmAlarm();
+        QVERIFY(ringsAt(monday(7, 30, 0)));
+    }
+
+    static QDateTime monday(int h, int m, int s, int days = 0)
+    {
+        return QDateTime(QDate(2026, 12, 14).addDays(days), QTime(h, m, s));
+    }
+
     void verifyPairing(bool on)
     {
         QCOMPARE(ClockState.AlarmPov, on);
@@ -402,6 +427,79 @@ private slots:
         QCOMPARE(folder->value("AlarmHod"), hour);
         QCOMPARE(folder->value("AlarmMin"), minute);
         QCOMPARE(folder->value("AlarmSec"), "40");
+    }
+
+    // Each answer of a regular alarm ends only the ring: the alarm stays on,
+    // its stored time and days as they were, and rings on the next checked day.
+    void regularAnswers_data()
+    {
+        QTest::addColumn<int>("answer"); // 1 to 3: the buttons; a key; -1: the close box
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("snoozeRings");
+        const QString days = "Tikotron - (Alarm: 07:30:00 Po–Pá)";
+        QTest::newRow("switch off") << 1 << days << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << days << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << days << false;
+        QTest::newRow("close box") << -1 << days << false;
+        QTest::newRow("snooze") << 2 << "Tikotron - (Alarm: 07:35:00)" << true;
+        QTest::newRow("repeat") << 3 << days << false;
+    }
+
+    void regularAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, caption);
+        QFETCH(bool, snoozeRings);
+        ringOnMonday();
+        window->SetTrayHint("Tikotron"); // the answer must set it
+        if (answer > 3)
+            QTest::keyClick(dialog.get(), Qt::Key(answer));
+        else if (answer < 0)
+            dialog->close();
+        else
+            QList{&dialog->Button1, &dialog->Button2, &dialog->Button3}[answer - 1]->click();
+        QVERIFY(!dialog->isVisible());
+        verifyPairing(true);
+        QCOMPARE(window->windowTitle(), caption);
+        if (answer != 3) // the repeat answer leaves the hint, as for the one-shot alarm
+            QCOMPARE(window->TrayIcon1.toolTip(), caption);
+        const QStringList keys = {"AlarmPov", "AlarmHod", "AlarmMin", "AlarmSec", "AlarmDny"};
+        const QStringList stored = {"1", "7", "30", "0", "1111100"};
+        for (int key = 0; key < keys.size(); ++key)
+            QCOMPARE(folder->value(keys[key]), stored[key]);
+        QVERIFY(!ringsAt(monday(7, 34, 59)));
+        QCOMPARE(ringsAt(monday(7, 35, 0)), snoozeRings);
+        QCOMPARE(window->windowTitle(), "Tikotron - (Alarm: 07:30:00 Po–Pá)");
+        QVERIFY(!ringsAt(monday(12, 0, 0)));
+        QVERIFY(ringsAt(monday(7, 30, 0, 1)));
+    }
+
+    // A ring left unanswered stops no day after it; the days not checked stay silent.
+    void unansweredRegularRingGoesOn()
+    {
+        ringOnMonday();
+        QVERIFY(window->Alarm.isActive());
+        QVERIFY(ringsAt(monday(7, 30, 0, 4)));  // Friday
+        QVERIFY(!ringsAt(monday(7, 30, 0, 5))); // Saturday
+        QVERIFY(!ringsAt(monday(7, 30, 0, 6))); // Sunday
+        QVERIFY(ringsAt(monday(7, 30, 0, 7)));  // Monday
+    }
+
+    // A pending snooze outlives settings applied again, and a switch-off forgets it.
+    void snoozeOutlivesAppliedSettings()
+    {
+        ringOnMonday();
+        dialog->Button2.click();
+        now = monday(7, 31, 0);
+        window->Nakresli_Hodiny();
+        QCOMPARE(window->windowTitle(), "Tikotron - (Alarm: 07:35:00)");
+        QVERIFY(ringsAt(monday(7, 35, 0)));
+        dialog->Button2.click();
+        QCOMPARE(window->windowTitle(), "Tikotron - (Alarm: 07:40:00)");
+        window->Budk1->trigger();
+        window->Budk1->trigger();
+        QCOMPARE(window->windowTitle(), "Tikotron - (Alarm: 07:30:00 Po–Pá)");
+        QVERIFY(!ringsAt(monday(7, 40, 0)));
     }
 
     void refusedAnswerSaveIsShown()

@@ -1,3 +1,4 @@
+#include "alarm/AlarmDays.h"
 #include "alarm/AlarmTime.h"
 #include "alarm/AlarmWatch.h"
 #include "alarm/TimeText.h"
@@ -230,6 +231,162 @@ private slots:
         for (const QDateTime &now : seen)
             rang << watch.Check(now, alarm);
         QCOMPARE(rang, rings);
+    }
+
+    void days_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one-shot") << "" << true << "";
+        QTest::newRow("working days") << "1111100" << true << "Po–Pá";
+        QTest::newRow("weekend") << "0000011" << true << "So, Ne";
+        QTest::newRow("every other day") << "1010100" << true << "Po, St, Pá";
+        QTest::newRow("every day") << "1111111" << true << "denně";
+        QTest::newRow("two in a row") << "1100000" << true << "Po, Út";
+        QTest::newRow("three in a row") << "1110000" << true << "Po–St";
+        QTest::newRow("a pair and a run") << "1101110" << true << "Po, Út, Čt–So";
+        QTest::newRow("six") << "0111111" << true << "Út–Ne";
+        QTest::newRow("Sunday alone") << "0000001" << true << "Ne";
+        QTest::newRow("no day") << "0000000" << false << "";
+        QTest::newRow("six characters") << "111110" << false << "";
+        QTest::newRow("eight characters") << "11111000" << false << "";
+        QTest::newRow("a blank") << "1111 00" << false << "";
+        QTest::newRow("a two") << "1111102" << false << "";
+        QTest::newRow("names") << "Po-Pa,x" << false << "";
+    }
+
+    void days()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, valid);
+        QFETCH(QString, text);
+        const std::optional<AlarmDays> days = AlarmDays::FromValue(value);
+        QCOMPARE(days.has_value(), valid);
+        if (!valid)
+            return;
+        QCOMPARE(days->Regular(), !value.isEmpty());
+        QCOMPARE(days->Value(), value);
+        if (days->Regular())
+            QCOMPARE(days->Text(), text);
+    }
+
+    // Each row: the days' key value, when the watch was armed (and a snooze of
+    // that many minutes set then, -1 for none), the next ring seen from there,
+    // the wall clock that successive checks see, which of them ring, and the
+    // next ring after the last. 14 December 2026 is a Monday.
+    void regular_data()
+    {
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QDateTime>("armed");
+        QTest::addColumn<int>("snooze");
+        QTest::addColumn<QDateTime>("first");
+        QTest::addColumn<QTime>("alarm");
+        QTest::addColumn<QList<QDateTime>>("seen");
+        QTest::addColumn<QList<bool>>("rings");
+        QTest::addColumn<QDateTime>("next");
+        const auto at = [](int day, int h, int m, int s = 0) { return QDateTime(QDate(2026, 12, day), QTime(h, m, s)); };
+        const QTime alarm(7, 30, 0);
+        QTest::newRow("Monday before the time") << "1111100" << at(14, 6, 0) << -1 << at(14, 7, 30) << alarm
+                                                << QList{at(14, 7, 29, 59)} << QList{false} << at(14, 7, 30);
+        QTest::newRow("Monday at the time") << "1111100" << at(14, 7, 29, 59) << -1 << at(14, 7, 30) << alarm
+                                            << QList{at(14, 7, 30), at(14, 7, 30, 1)} << QList{true, false} << at(15, 7, 30);
+        QTest::newRow("Monday after the time") << "1111100" << at(14, 7, 30, 1) << -1 << at(15, 7, 30) << alarm
+                                               << QList{at(14, 12, 0)} << QList{false} << at(15, 7, 30);
+        QTest::newRow("Monday, woken late") << "1111100" << at(14, 6, 0) << -1 << at(14, 7, 30) << alarm
+                                            << QList{at(14, 8, 10)} << QList{true} << at(15, 7, 30);
+        QTest::newRow("Saturday is not checked") << "1111100" << at(19, 7, 29, 59) << -1 << at(21, 7, 30) << alarm
+                                                 << QList{at(19, 7, 30), at(19, 7, 30, 1)} << QList{false, false} << at(21, 7, 30);
+        QTest::newRow("unanswered Friday, then Monday") << "1111100" << at(18, 7, 29, 59) << -1 << at(18, 7, 30) << alarm
+                                                        << QList{at(18, 7, 30), at(19, 7, 30), at(20, 7, 30), at(21, 7, 30)}
+                                                        << QList{true, false, false, true} << at(22, 7, 30);
+        QTest::newRow("one-shot rings on Saturday") << "" << at(19, 7, 29, 59) << -1 << at(19, 7, 30) << alarm
+                                                    << QList{at(19, 7, 30)} << QList{true} << at(20, 7, 30);
+        QTest::newRow("every day") << "1111111" << at(19, 7, 29, 59) << -1 << at(19, 7, 30) << alarm
+                                   << QList{at(19, 7, 30), at(20, 7, 30)} << QList{true, true} << at(21, 7, 30);
+        QTest::newRow("midnight") << "0100000" << at(14, 23, 59, 59) << -1 << at(15, 0, 0) << QTime(0, 0)
+                                  << QList{at(15, 0, 0), at(16, 0, 0)} << QList{true, false} << at(22, 0, 0);
+        QTest::newRow("Friday's late ring on Saturday") << "0000100" << at(18, 23, 0) << -1 << at(18, 23, 50) << QTime(23, 50)
+                                                        << QList{at(19, 0, 10)} << QList{true} << at(25, 23, 50);
+        QTest::newRow("Saturday's time not yet come") << "0000010" << at(18, 23, 0) << -1 << at(19, 23, 50) << QTime(23, 50)
+                                                      << QList{at(19, 0, 10)} << QList{false} << at(19, 23, 50);
+        QTest::newRow("snooze across midnight") << "1000000" << at(14, 23, 57) << 5 << at(15, 0, 2) << QTime(23, 55)
+                                                << QList{at(15, 0, 1, 59), at(15, 0, 2), at(15, 0, 2, 1)}
+                                                << QList{false, true, false} << at(21, 23, 55);
+        QTest::newRow("snooze before the next day's time") << "1111111" << at(14, 7, 31) << 5 << at(14, 7, 36) << alarm
+                                                           << QList{at(14, 7, 36), at(15, 7, 30)} << QList{true, true} << at(16, 7, 30);
+        QTest::newRow("snooze of a one-shot time") << "" << at(14, 7, 31) << 5 << at(14, 7, 36) << alarm
+                                                   << QList{at(14, 7, 35, 59), at(14, 7, 36)} << QList{false, true} << at(15, 7, 30);
+        QTest::newRow("snooze slept through") << "0000001" << at(14, 7, 31) << 5 << at(14, 7, 36) << alarm
+                                              << QList{at(14, 9, 0), at(14, 9, 1)} << QList{false, false} << at(20, 7, 30);
+        // Europe/Prague: 29 March 2026 (a Sunday) skips 02:00-03:00; 25 October
+        // 2026 (a Sunday) repeats 02:00-03:00.
+        const QDateTime spring(QDate(2026, 3, 29), QTime(1, 59, 59));
+        const QDateTime springEnd(QDate(2026, 3, 29), QTime(3, 0, 0));
+        QTest::newRow("skipped time, Sunday checked") << "0000001" << spring.addDays(-1) << -1 << springEnd << QTime(2, 30)
+                                                      << QList{spring, springEnd, springEnd.addSecs(1)}
+                                                      << QList{false, true, false} << QDateTime(QDate(2026, 4, 5), QTime(2, 30));
+        QTest::newRow("skipped time, Sunday not checked") << "0000010" << spring << -1 << QDateTime(QDate(2026, 4, 4), QTime(2, 30))
+                                                          << QTime(2, 30) << QList{springEnd}
+                                                          << QList{false} << QDateTime(QDate(2026, 4, 4), QTime(2, 30));
+        const QDateTime autumn(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC);
+        const auto utcAt = [autumn](int minutes) { return autumn.addSecs(minutes * 60).toLocalTime(); };
+        // 00:30 UTC is 02:30 summer time, 01:30 UTC is 02:30 winter time.
+        QTest::newRow("repeated time, Sunday checked") << "0000001" << utcAt(-24 * 60) << -1 << utcAt(30) << QTime(2, 30)
+                                                       << QList{utcAt(29), utcAt(30), utcAt(89), utcAt(90), utcAt(91)}
+                                                       << QList{false, true, false, false, false}
+                                                       << QDateTime(QDate(2026, 11, 1), QTime(2, 30));
+        QTest::newRow("repeated time, Sunday not checked") << "0000010" << utcAt(-12 * 60) << -1
+                                                           << QDateTime(QDate(2026, 10, 31), QTime(2, 30)) << QTime(2, 30)
+                                                           << QList{utcAt(30), utcAt(90)} << QList{false, false}
+                                                           << QDateTime(QDate(2026, 10, 31), QTime(2, 30));
+    }
+
+    void regular()
+    {
+        QFETCH(QString, days);
+        QFETCH(QDateTime, armed);
+        QFETCH(int, snooze);
+        QFETCH(QDateTime, first);
+        QFETCH(QTime, alarm);
+        QFETCH(QList<QDateTime>, seen);
+        QFETCH(QList<bool>, rings);
+        QFETCH(QDateTime, next);
+        const AlarmDays checked = AlarmDays::FromValue(days).value();
+        AlarmWatch watch;
+        watch.Arm(armed);
+        if (snooze >= 0)
+            watch.Snooze(armed, snooze);
+        QCOMPARE(watch.Next(armed, alarm, checked), first);
+        QList<bool> rang;
+        for (const QDateTime &now : seen)
+            rang << watch.Check(now, alarm, checked);
+        QCOMPARE(rang, rings);
+        QCOMPARE(watch.Next(seen.last(), alarm, checked), next);
+    }
+
+    // The snooze outlives a new arming (settings applied again), rings once and
+    // is gone; one that has passed unseen is dropped as the watch is armed.
+    void snoozeRingsOnce()
+    {
+        const QDateTime ring(QDate(2026, 12, 14), QTime(7, 30));
+        const QTime alarm(7, 30);
+        AlarmWatch watch;
+        watch.Arm(ring);
+        watch.Snooze(ring, 5);
+        watch.Arm(ring.addSecs(60));
+        QCOMPARE(watch.SnoozeTime(), ring.addSecs(5 * 60));
+        QVERIFY(!watch.Check(ring.addSecs(299), alarm));
+        QVERIFY(watch.Check(ring.addSecs(300), alarm));
+        QVERIFY(!watch.SnoozeTime().isValid());
+        QVERIFY(!watch.Check(ring.addSecs(301), alarm));
+
+        watch.Snooze(ring.addSecs(600), 5);
+        watch.Arm(ring.addSecs(1000));
+        QVERIFY(!watch.SnoozeTime().isValid());
+        watch.Snooze(ring.addSecs(1000), 5);
+        watch.ForgetSnooze();
+        QVERIFY(!watch.Check(ring.addSecs(1300), alarm));
     }
 };
 

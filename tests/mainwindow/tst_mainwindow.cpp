@@ -41,6 +41,22 @@ class TestMainWindow : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    // The settings as the program reads them: the main window at start-up,
+    // then the settings dialog as it loads and the main window once more.
+    std::unique_ptr<TfNastaveni> readByWindowAndDialog(const QStringList &settings)
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        folder->writeSettings(settings);
+        window = std::make_unique<TfCifernik1>();
+        fCifernik1 = window.get();
+        window->FormCreate();
+        auto dialog = std::make_unique<TfNastaveni>();
+        RunHandler([&dialog] { dialog->ini_Load(); });
+        RunHandler([this] { window->Nakresli_Hodiny(); });
+        fCifernik1 = nullptr;
+        return dialog;
+    }
+
 private slots:
     void cleanup()
     {
@@ -212,23 +228,40 @@ private slots:
         QCOMPARE(ClockState.AlarmText.length(), 255);
     }
 
+    // Malformed alarm days cost only their key: shown once, the alarm one-shot
+    // at its stored time, the value left in the file. The file is edited while
+    // the clock runs a regular alarm, and read again as the settings dialog closes.
+    void badAlarmDaysCostOnlyTheirKey()
+    {
+        ModalAnswerer answerer;
+        const std::unique_ptr<TfNastaveni> dialog =
+            readByWindowAndDialog({"AlarmPov=1", "AlarmHod=7", "AlarmMin=30", "AlarmDny=1111111", "Zdrimnout=9"});
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 07:30:00 denně)"));
+        folder->writeSettings({"AlarmPov=1", "AlarmHod=7", "AlarmMin=30", "AlarmDny=11111", "Zdrimnout=9"});
+        fCifernik1 = window.get();
+        RunHandler([&dialog] { dialog->ini_Load(); });
+        RunHandler([this] { window->Nakresli_Hodiny(); });
+        fCifernik1 = nullptr;
+        QCOMPARE(answerer.texts(), QStringList{"'11111' is not a valid choice of alarm days."});
+        QVERIFY(!ClockState.AlarmDny.Regular());
+        QVERIFY(ClockState.AlarmPov);
+        QCOMPARE(ClockState.Zdrimnout, 9);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 07:30:00)"));
+        window->close();
+        QCOMPARE(folder->value("AlarmDny"), "11111");
+    }
+
     // A bad colour costs only its own key: shown once in the error box (the
     // settings dialog reads it again as it loads), that key at its
     // default, every other key read and applied, and the close writes back
     // what was read.
     void badColourCostsOnlyItsKey()
     {
-        folder = std::make_unique<TestProgramFolder>();
-        folder->writeSettings({"BarvaHod=255", "BarvaSec=clNothing", "BarvaPoz=clWhite", "Pozice=1", "Top=100",
-                               "Left=120", "AlarmPov=1", "AlarmHod=7", "AlarmMin=30", "Zdrimnout=9"});
         ModalAnswerer answerer;
-        window = std::make_unique<TfCifernik1>();
-        fCifernik1 = window.get();
-        window->FormCreate();
-        TfNastaveni dialog;
-        RunHandler([&dialog] { dialog.ini_Load(); });
-        RunHandler([this] { window->Nakresli_Hodiny(); });
-        fCifernik1 = nullptr;
+        const std::unique_ptr<TfNastaveni> read = readByWindowAndDialog(
+            {"BarvaHod=255", "BarvaSec=clNothing", "BarvaPoz=clWhite", "Pozice=1", "Top=100", "Left=120", "AlarmPov=1",
+             "AlarmHod=7", "AlarmMin=30", "Zdrimnout=9"});
+        TfNastaveni &dialog = *read;
         QCOMPARE(answerer.texts(), QStringList{"'clNothing' is not a valid integer value."});
         QCOMPARE(answerer.titles(), QStringList{"Tikotron"});
         QCOMPARE(answerer.icons().value(0), QMessageBox::Critical);

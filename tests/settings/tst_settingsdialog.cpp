@@ -269,7 +269,7 @@ private slots:
             "Pozice=0", "Top=45", "Left=37", "Centrovat=0", "Font=Arial", "FontSize=16", "TloustkaHod=4",
             "DelkaHod=0.75", "TloustkaMin=2", "DelkaMin=1", "TloustkaSec=1", "DelkaSec=1", "VelikostKol=5",
             "AlarmPov=0", "AlarmPlay=0", "AlarmText=Zvoním", "AlarmFile=" + DefaultSoundPath(), "AlarmHod=20",
-            "AlarmMin=00", "AlarmSec=00", "Pruhlednost=0", "PruhlednostVal=200", "PozicePisma=40", "Zdrimnout=5"};
+            "AlarmMin=00", "AlarmSec=00", "Pruhlednost=0", "PruhlednostVal=200", "PozicePisma=40", "Zdrimnout=5", "AlarmDny="};
         QCOMPARE(fileLines(), expected);
     }
 
@@ -348,6 +348,14 @@ private slots:
             QTest::qWait(20);
             QCOMPARE(dialog->size(), size);
         }
+        // The alarm page has room for its last row, the days.
+        const SettingsControls &c = dialog->Controls();
+        dialog->Controls().PageControl1.setCurrentIndex(4);
+        QTest::qWait(20);
+        const QWidget *page = c.PageControl1.currentWidget();
+        const QRect sunday(c.Dny[6].mapTo(page, QPoint(0, 0)), c.Dny[6].size());
+        QVERIFY(page->rect().contains(sunday));
+        QVERIFY(c.Dny[6].width() >= c.Dny[6].sizeHint().width());
     }
 
     void userTextsAreWrittenUnchecked_data()
@@ -494,6 +502,115 @@ private slots:
         verifyAlarmControls(!alarm, sound);
         dialog->Controls().CH7.toggle();
         verifyAlarmControls(!alarm, !sound);
+    }
+
+    // The regular alarm's row: "Budit pravidelně" follows "Povoleno", the days
+    // follow both.
+    void regularRule_data()
+    {
+        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<QString>("days");
+        QTest::newRow("off, one-shot") << false << "";
+        QTest::newRow("off, regular") << false << "1111100";
+        QTest::newRow("on, one-shot") << true << "";
+        QTest::newRow("on, regular") << true << "0000011";
+    }
+
+    void regularRule()
+    {
+        QFETCH(bool, alarm);
+        QFETCH(QString, days);
+        open({"AlarmPov=" + Bool(alarm), "AlarmDny=" + days});
+        SettingsControls &c = dialog->Controls();
+        const auto verify = [&c](bool alarm, bool regular) {
+            QCOMPARE(c.CH9.isEnabled(), alarm);
+            QCOMPARE(c.CH9.isChecked(), regular);
+            for (const QCheckBox &day : c.Dny)
+                QVERIFY2(day.isEnabled() == (alarm && regular), qPrintable(day.objectName()));
+        };
+        const bool regular = !days.isEmpty();
+        verify(alarm, regular);
+        for (int day = 0; day < 7; ++day)
+            QCOMPARE(c.Dny[day].isChecked(), day < days.size() && days[day] == u'1');
+        c.CH9.toggle();
+        verify(alarm, !regular);
+        c.CH6.click();
+        verify(!alarm, !regular);
+    }
+
+    // What OK writes for the row: the days while "Budit pravidelně" is
+    // checked, nothing otherwise.
+    void regularDaysSaved_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("toggleRegular");
+        QTest::addColumn<QList<int>>("toggleDays");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("one-shot kept") << "" << false << QList<int>{} << "";
+        QTest::newRow("made regular") << "" << true << QList{0, 1, 2, 3, 4} << "1111100";
+        QTest::newRow("regular kept") << "1010100" << false << QList<int>{} << "1010100";
+        QTest::newRow("a day more") << "1111100" << false << QList{5} << "1111110";
+        QTest::newRow("made one-shot") << "1111100" << true << QList<int>{} << "";
+    }
+
+    void regularDaysSaved()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, toggleRegular);
+        QFETCH(QList<int>, toggleDays);
+        QFETCH(QString, written);
+        open({"AlarmPov=1", "AlarmDny=" + stored});
+        SettingsControls &c = dialog->Controls();
+        if (toggleRegular)
+            c.CH9.click();
+        for (int day : toggleDays)
+            c.Dny[day].click();
+        c.Button1.click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(folder->value("AlarmDny"), written);
+        QVERIFY(boxes->texts().isEmpty());
+    }
+
+    void regularOfNoDayIsRefused()
+    {
+        open({"AlarmPov=1", "AlarmHod=6"});
+        const QByteArray before = fileBytes();
+        SettingsControls &c = dialog->Controls();
+        c.CH9.click();
+        c.AH.setEditText("07");
+        c.Button1.click();
+        QCOMPARE(boxes->texts(), QStringList{"Vyberte alespoň jeden den."});
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(fileBytes(), before);
+        c.Dny[6].click();
+        c.Button1.click();
+        QVERIFY(dialog->isHidden());
+        QCOMPARE(folder->value("AlarmDny"), "0000001");
+        QCOMPARE(folder->value("AlarmHod"), "07");
+    }
+
+    // A malformed value is the one-shot alarm: shown once, every other control loaded.
+    void malformedDaysCostOnlyTheirKey_data()
+    {
+        QTest::addColumn<QString>("days");
+        QTest::newRow("no day") << "0000000";
+        QTest::newRow("six") << "111110";
+        QTest::newRow("names") << "Po-Pa,x";
+    }
+
+    void malformedDaysCostOnlyTheirKey()
+    {
+        QFETCH(QString, days);
+        open({"AlarmPov=1", "AlarmHod=6", "AlarmDny=" + days, "Zdrimnout=8"});
+        reopen();
+        QCOMPARE(boxes->texts(), QStringList{"'" + days + "' is not a valid choice of alarm days."});
+        SettingsControls &c = dialog->Controls();
+        QVERIFY(!c.CH9.isChecked());
+        for (const QCheckBox &day : c.Dny)
+            QVERIFY(!day.isChecked());
+        QVERIFY(c.CH6.isChecked());
+        QCOMPARE(c.AH.currentText(), "06");
+        QCOMPARE(c.cZdrimnout.currentText(), "8");
     }
 
     void translucencyFollowsCheckBox()
