@@ -29,7 +29,7 @@ void SoundServer::Handle(const QByteArray &line)
     restartIdleTimer();
     const Message message = Parse(line);
     if (message.word == Check || message.word == Play || message.word == Ring) {
-        open(message.word, message.argument);
+        open(message.word, message.argument, true);
     } else if (message.word == Stop) {
         stop();
         emit Send(SoundProtocol::Line(Ok));
@@ -38,7 +38,7 @@ void SoundServer::Handle(const QByteArray &line)
     }
 }
 
-void SoundServer::open(const QByteArray &request, const QString &fileName)
+void SoundServer::open(const QByteArray &request, const QString &fileName, bool answerIt)
 {
     stop();
     // With no audio server or device the player "plays" into nothing without an
@@ -47,9 +47,10 @@ void SoundServer::open(const QByteArray &request, const QString &fileName)
         emit Send(SoundProtocol::Line(Error, QStringLiteral("no audio output device or sound server")));
         return;
     }
-    m_pending = request;
+    m_pending = answerIt ? request : QByteArray();
     m_error.clear();
     m_ringing = request == Ring;
+    m_fileName = fileName;
     m_player = std::make_unique<QMediaPlayer>();
     QMediaPlayer *player = m_player.get();
     player->setAudioOutput(&m_output);
@@ -73,7 +74,13 @@ void SoundServer::settled(QMediaPlayer::MediaStatus status)
         answer(m_error.isEmpty() ? QStringLiteral("The player refused the file") : m_error);
     } else if (status == QMediaPlayer::LoadedMedia && !m_pending.isEmpty()) {
         answer({});
-    } else if (status == QMediaPlayer::EndOfMedia && m_player && !m_ringing) {
+    } else if (status == QMediaPlayer::LoadedMedia && m_ringing && m_player) {
+        m_player->play();
+    } else if (status == QMediaPlayer::EndOfMedia && m_ringing) {
+        // Each round of a ring in a fresh player: the player's own loop, and
+        // playing again from the end, stopped after a few rounds.
+        open(Ring, m_fileName, false);
+    } else if (status == QMediaPlayer::EndOfMedia && m_player) {
         restartIdleTimer();
         emit Send(SoundProtocol::Line(Finished));
     }
@@ -87,12 +94,10 @@ void SoundServer::answer(const QString &error)
         emit Send(SoundProtocol::Line(Error, error));
         return;
     }
-    if (request == Check) {
+    if (request == Check)
         stop();
-    } else {
-        m_player->setLoops(m_ringing ? QMediaPlayer::Infinite : 1);
+    else
         m_player->play();
-    }
     emit Send(SoundProtocol::Line(Ok));
 }
 

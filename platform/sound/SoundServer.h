@@ -25,7 +25,7 @@ signals:
     void Idle();
 
 private:
-    void open(const QByteArray &request, const QString &fileName);
+    void open(const QByteArray &request, const QString &fileName, bool answerIt);
     void settled(QMediaPlayer::MediaStatus status);
     void answer(const QString &error);
     void stop();
@@ -40,5 +40,6 @@ private:
     // The request waiting for the player to accept or refuse its file.
     QByteArray m_pending;
     QString m_error;
+    QString m_fileName;
     bool m_ringing = false;
 };
