@@ -92,6 +92,7 @@ public:
     bool AlphaBlend() const { return m_alphaBlend; }
     int AlphaBlendValue() const { return m_alphaBlendValue; }
     void SetTimer1Interval(int milliseconds);
+    int Timer1Interval() const { return m_timer1Interval; }
 
     const QImage &Surface() const { return m_surface; }
 
@@ -130,6 +131,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -148,9 +150,12 @@ private:
     bool fitSurface();
     TClockState deviceFace(const QTime &now) const;
     void startTimer1();
+    void firstExposed();
+    void showFace(bool shown);
 
     AlarmWatch m_alarmWatch;
-    bool m_exposed = false;
+    bool m_exposed = false; // once on the screen: the frame is known
+    bool m_faceShown = false; // exposed now: the face is ticked
     QSize m_pendingOuter;
     QImage m_surface;
     Canvas m_canvas;

@@ -4,6 +4,8 @@
 
 #include "about/HelpAndWeb.h"
 #include "about/TfOaplikaci.h"
+#include "face/ClockPainter.h"
+#include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
@@ -108,7 +110,12 @@ void TfCifernik1::wireHandlers()
     connect(Konec2, &QAction::triggered, this, Guarded([this] { Konec(); }));
     connect(Budk1, &QAction::triggered, this, Guarded([this] { Budk1Click(); }));
     connect(Cas_Alarmu, &QAction::triggered, this, Guarded([this] { Cas_AlarmuClick(); }));
-    connect(&Alarm, &QTimer::timeout, this, Guarded([this] { Do_Alarm(); }));
+    connect(&Alarm, &QTimer::timeout, this, Guarded([this] {
+        // A face that is not shown is not painted: the check sees the time read here.
+        if (!m_faceShown)
+            Read_Time(ClockState, QTime::currentTime());
+        Do_Alarm();
+    }));
     connect(&TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { RunHandler([&] { Show_Menu(reason); }); });
 }

@@ -17,6 +17,9 @@ private slots:
         QTest::newRow("just before") << 1000 << QTime(10, 0, 0, 999) << 3;
         QTest::newRow("two seconds") << 2000 << QTime(23, 59, 59, 500) << 1502;
         QTest::newRow("a minute") << 60000 << QTime(0, 0, 1, 100) << 59902;
+        QTest::newRow("half a second, on the second") << 500 << QTime(10, 0, 0, 2) << 1000;
+        QTest::newRow("half a second, late in it") << 500 << QTime(10, 0, 0, 800) << 202;
+        QTest::newRow("fastest") << 1 << QTime(10, 0, 0, 999) << 3;
     }
 
     void tickFallsJustAfterTheSecond()
@@ -25,6 +28,29 @@ private slots:
         QFETCH(QTime, now);
         QFETCH(int, delay);
         QCOMPARE(DelayToNextTick(interval, now), delay);
+    }
+
+    void whichIntervalsAreAimed_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("aimed");
+        QTest::newRow("stopped") << 0 << false;
+        QTest::newRow("fastest") << 1 << true;
+        QTest::newRow("default") << 500 << true;
+        QTest::newRow("999 ms") << 999 << true;
+        QTest::newRow("one second") << 1000 << true;
+        QTest::newRow("1001 ms") << 1001 << false;
+        QTest::newRow("one and a half") << 1500 << false;
+        QTest::newRow("two seconds") << 2000 << true;
+    }
+
+    // The face changes with the second: intervals below it and whole seconds
+    // wake just past its change; others keep their own pace.
+    void whichIntervalsAreAimed()
+    {
+        QFETCH(int, interval);
+        QFETCH(bool, aimed);
+        QCOMPARE(TicksOnTheSecond(interval), aimed);
     }
 };
 
