@@ -3,6 +3,7 @@
 #include "about/WebAddress.h"
 #include "mainwindow/ProgramFiles.h"
 #include "platform/ErrorBox.h"
+#include "platform/ModalDialog.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -19,7 +20,7 @@ void ShowWarning(QWidget *owner, const QString &caption, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ExecModalTo(box, owner);
 }
 
 } // namespace

@@ -1,38 +1,50 @@
 #include "alarm/AlarmWatch.h"
 
+#include <QTimeZone>
+
 namespace {
 
-constexpr int Day = 24 * 60 * 60;
-
-int SecondOfDay(QTime time)
+// 'time' on 'date' by the local clock. Where the spring change of summer time
+// skips it, the moment the change ends (Qt would move it on by the gap's
+// length); where the autumn change repeats it, its first pass (Qt gives the
+// second).
+QDateTime LocalMoment(QDate date, QTime time)
 {
-    return time.hour() * 3600 + time.minute() * 60 + time.second();
-}
-
-// How far 'to' lies after 'from', going forward round the clock.
-int Forward(int from, int to)
-{
-    return ((to - from) % Day + Day) % Day;
+    const QDateTime moment(date, time);
+    if (!moment.isValid() || moment.time() != time) {
+        const QTimeZone::OffsetData change = QTimeZone::systemTimeZone().nextTransition(date.startOfDay());
+        return change.atUtc.isValid() ? change.atUtc.toLocalTime() : moment;
+    }
+    const int turnedBack = moment.addSecs(-12 * 3600).offsetFromUtc() - moment.offsetFromUtc();
+    const QDateTime firstPass = moment.addSecs(-turnedBack);
+    return turnedBack > 0 && firstPass.date() == date && firstPass.time() == time ? firstPass : moment;
 }
 
 } // namespace
 
-void AlarmWatch::Arm(QTime now)
+QDateTime AlarmWatch::LastOccurrence(const QDateTime &now, QTime alarm)
 {
-    m_passed = SecondOfDay(now);
+    const QDateTime local = now.toLocalTime();
+    const QDateTime today = LocalMoment(local.date(), alarm);
+    return today <= local ? today : LocalMoment(local.date().addDays(-1), alarm);
 }
 
-bool AlarmWatch::Check(QTime seen, QTime alarm)
+void AlarmWatch::Arm(const QDateTime &now)
 {
-    const int now = SecondOfDay(seen);
-    const int step = Forward(m_passed, now);
-    // A step of more than half a day forward is the clock going back: times up
-    // to the latest one seen have passed already, so nothing moves.
-    if (step == 0 || step > Day / 2)
+    m_passed = now.toSecsSinceEpoch();
+}
+
+bool AlarmWatch::Check(const QDateTime &now, QTime alarm)
+{
+    const qint64 seconds = now.toSecsSinceEpoch();
+    // Not past the latest second seen: the same second again, or the clock
+    // set back over times that have passed already.
+    if (seconds <= m_passed)
         return false;
-    m_passed = now;
+    const qint64 passed = m_passed;
+    m_passed = seconds;
     if (!alarm.isValid()) // an hour, minute or second beyond the clock's never comes
         return false;
-    const int behind = Forward(SecondOfDay(alarm), now); // how long ago the alarm time was
-    return behind < step && behind < LateRingSeconds;
+    const qint64 due = LastOccurrence(now, alarm).toSecsSinceEpoch();
+    return due > passed && seconds - due < LateRingSeconds;
 }

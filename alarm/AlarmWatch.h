@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QDateTime>
 #include <QTime>
 
-// Decides when the alarm rings, from the times of day that successive checks
-// see. It rings once when the seen time passes the alarm time, so a second
-// that no painting showed (a long interval, a busy or suspended machine, a
-// clock set forward) does not lose the alarm, while a clock set back never
-// rings it twice.
+// Decides when the alarm rings, from the wall clock that successive checks
+// see. It rings once when the wall clock passes the alarm time, so a second
+// that no check saw (a busy or suspended machine, a clock set forward) does
+// not lose the alarm, while a clock set back never rings it twice.
 class AlarmWatch
 {
 public:
@@ -14,11 +14,16 @@ public:
     static constexpr int LateRingSeconds = 60 * 60;
 
     // Starts watching from 'now': an alarm time up to and including it has passed.
-    void Arm(QTime now);
+    void Arm(const QDateTime &now);
 
-    // The time seen by this check; true when the alarm is due.
-    bool Check(QTime seen, QTime alarm);
+    // The wall clock at this check; true when the alarm is due.
+    bool Check(const QDateTime &now, QTime alarm);
+
+    // The latest moment at or before 'now' at which the local clock showed
+    // 'alarm'. A time that the spring change of summer time skips comes as the
+    // change ends; a time that the autumn change repeats, at its first pass.
+    static QDateTime LastOccurrence(const QDateTime &now, QTime alarm);
 
 private:
-    int m_passed = 0; // seconds of the day up to which alarm times have passed
+    qint64 m_passed = 0; // seconds since the epoch up to which alarm times have passed
 };

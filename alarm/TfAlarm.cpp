@@ -5,15 +5,38 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ErrorBox.h"
+#include "settings/TfNastaveni.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextLayout>
 
 namespace {
 
 constexpr int ClientWidth = 285;
 constexpr int ClientHeight = 145;
 constexpr int TextLeft = 16;
+constexpr int ButtonsTop = 112;
+// Room for the window manager's frame beside the dialog's client area.
+constexpr int WindowFrameAllowance = 32;
+
+// The text broken into lines no wider than 'width': at spaces where it can,
+// anywhere in a word longer than a line.
+QString WrappedText(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(u'\n');
+}
 
 QFont PixelFont(const QStringList &families, int pixelHeight, bool bold, bool italic = false)
 {
@@ -61,7 +84,7 @@ TfAlarm::TfAlarm()
     for (const auto &b : buttons) {
         b.button->setParent(this);
         b.button->setText(QString::fromUtf16(b.caption));
-        b.button->setGeometry(b.left, 112, 75, 25);
+        b.button->setGeometry(b.left, ButtonsTop, 75, 25);
     }
     Button1.setDefault(true);
 
@@ -71,20 +94,26 @@ TfAlarm::TfAlarm()
 }
 
 // The text grows to the right of its left edge; the dialog widens with it so
-// that a long text is seen whole. Done as the alarm rings, not at creation:
-// measuring text is work that a clock whose alarm never rings need not do.
-void TfAlarm::fitAlarmText()
+// that a long text is seen whole, up to the screen's work area, beyond which
+// the text wraps and the dialog grows downwards. Done as the alarm rings, not
+// at creation: measuring text is work that a clock whose alarm never rings
+// need not do.
+void TfAlarm::fitAlarmText(const QString &text, const QRect &area)
 {
+    const int widest = area.width() - WindowFrameAllowance - 2 * TextLeft;
+    lAlarm.setText(WrappedText(text, lAlarm.font(), widest));
     lAlarm.adjustSize();
-    setFixedSize(std::max(ClientWidth, lAlarm.x() + lAlarm.width() + TextLeft), ClientHeight);
+    const int lower = std::max(0, lAlarm.height() - lAlarm.fontMetrics().height());
+    for (QPushButton *button : {&Button1, &Button2, &Button3})
+        button->move(button->x(), ButtonsTop + lower);
+    setFixedSize(std::max(ClientWidth, lAlarm.x() + lAlarm.width() + TextLeft), ClientHeight + lower);
 }
 
 void TfAlarm::Ring(const QString &text)
 {
-    lAlarm.setText(text);
-    fitAlarmText();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.center() - rect().center());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    fitAlarmText(text, screen->availableGeometry());
+    move(screen->geometry().center() - rect().center());
     show();
     raise();
     activateWindow();
@@ -94,6 +123,13 @@ void TfAlarm::Ring(const QString &text)
 void TfAlarm::reject()
 {
     Button1.click();
+}
+
+void TfAlarm::Withdraw()
+{
+    hide();
+    if (fNastaveni)
+        fNastaveni->MP1.Stop();
 }
 
 void TfAlarm::Vypnout()

@@ -22,6 +22,8 @@ public:
     void Opakovat();
     // Escape and the close box: the alarm is switched off, as by Enter.
     void reject() override;
+    // The program is ending: the dialog goes and its sound stops, unanswered.
+    void Withdraw();
 
     QLabel lAlarm;
     QLabel Label1;
@@ -30,5 +32,5 @@ public:
     QPushButton Button3;
 
 private:
-    void fitAlarmText();
+    void fitAlarmText(const QString &text, const QRect &area);
 };

@@ -5,6 +5,7 @@
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBox.h"
+#include "platform/ModalDialog.h"
 #include "platform/QuitRequests.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowSystem.h"
@@ -30,7 +31,7 @@ void ShowSettingsNotice()
 {
     QMessageBox notice(QMessageBox::Information, ApplicationTitle, SettingsNotice, QMessageBox::Ok, fCifernik1);
     notice.setTextFormat(Qt::PlainText);
-    notice.exec();
+    ExecModalTo(notice, fCifernik1);
 }
 
 } // namespace
@@ -59,10 +60,13 @@ int main(int argc, char *argv[])
         CreateForms();
         QObject::connect(fCifernik1, &TfCifernik1::Closed, &app, &QCoreApplication::quit);
         QObject::connect(&instance, &SingleInstance::Started, fCifernik1, &TfCifernik1::BringToFront);
-        QuitRequests quitRequests(fCifernik1);
+        QuitRequests quitRequests;
+        QObject::connect(&quitRequests, &QuitRequests::Requested, fCifernik1, &TfCifernik1::Quit);
         fCifernik1->show();
         if (!SettingsNotice.isEmpty())
             QTimer::singleShot(0, fCifernik1, ShowSettingsNotice);
+        if (!SettingsError.isEmpty())
+            QTimer::singleShot(0, fCifernik1, [] { ShowErrorBox(SettingsError); });
         QApplication::exec();
     } catch (const std::exception &error) {
         ShowException(error);

@@ -14,6 +14,7 @@ QString ProgramFolder;
 QString SettingsPath;
 std::unique_ptr<IniFile> SettingsFile;
 QString SettingsNotice;
+QString SettingsError;
 
 namespace {
 
@@ -39,11 +40,25 @@ bool CanBeWritten(const QString &path)
     return QFileInfo(file.absolutePath()).isWritable() && (!file.exists() || IniFile(path).Writable());
 }
 
+QString UnreadableError(const QString &path)
+{
+    return QStringLiteral("Soubor s nastavením %1 nelze přečíst. Hodiny běží s výchozím nastavením "
+                          "a do souboru nic nezapíší.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 // The user's own copy of a settings file that cannot be written; made once,
-// from then on the user's file is the one in use.
+// from then on the user's file is the one in use. Only a regular file is
+// copied: copying a FIFO would wait for a writer.
 bool CopyToOwnFile(const QString &from, const QString &to)
 {
-    return !QFileInfo::exists(to) && QFileInfo::exists(from) && QFile::copy(from, to);
+    if (QFileInfo::exists(to) || !QFileInfo::exists(from))
+        return false;
+    if (!IniFile(from).Readable()) {
+        SettingsError = UnreadableError(from);
+        return false;
+    }
+    return QFile::copy(from, to);
 }
 
 // Beside the program where it may be written (portable use); otherwise, as for
@@ -71,8 +86,11 @@ void InitProgramFiles(const QString &programFilePath)
     if (!ProgramFolder.endsWith(QLatin1Char('/')))
         ProgramFolder += QLatin1Char('/');
     SettingsNotice.clear();
+    SettingsError.clear();
     SettingsPath = ChooseSettingsPath(ProgramFolder);
     SettingsFile = std::make_unique<IniFile>(SettingsPath);
+    if (!SettingsFile->Readable())
+        SettingsError = UnreadableError(SettingsPath);
     TakeDecimalSeparatorFrom(QLocale::system());
 }
 

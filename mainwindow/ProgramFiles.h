@@ -16,6 +16,10 @@ extern std::unique_ptr<IniFile> SettingsFile;
 // beside the program could not be written and the user's own copy was just made;
 // empty otherwise.
 extern QString SettingsNotice;
+// The error about a settings file that exists but cannot be read (no
+// permission, not a regular file), naming it; empty otherwise. The clock then
+// runs on its defaults and never writes over that file.
+extern QString SettingsError;
 
 // Forms the paths from the running program's file and creates SettingsFile on
 // them; neither opens nor creates the file. Also takes the process's decimal

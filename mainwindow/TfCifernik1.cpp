@@ -1,9 +1,11 @@
 #include "mainwindow/TfCifernik1.h"
 
 #include "alarm/AlarmTime.h"
+#include "alarm/TfAlarm.h"
 #include "face/ClockPainter.h"
 #include "face/DeviceFace.h"
 #include "face/FaceSize.h"
+#include "mainwindow/Forms.h"
 #include "mainwindow/TickTiming.h"
 #include "mainwindow/ClockState.h"
 #include "mainwindow/ProgramFiles.h"
@@ -12,6 +14,7 @@
 #include "settings/DefaultSoundPath.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QDateTime>
 #include <QPaintEvent>
 #include <QGuiApplication>
@@ -87,7 +90,8 @@ void TfCifernik1::Nakresli_Hodiny()
     TClockState &st = ClockState;
     VdyNavrchu1->setChecked(ReadBool(QStringLiteral("OnTop"), false));
     st.Cifernik = int16_t(ReadInteger(QStringLiteral("Cifernik"), 0));
-    SetTimer1Interval(ReadInteger(QStringLiteral("Interval"), 500));
+    // Within the dialog's own range: 0 or less would stop the clock.
+    SetTimer1Interval(std::clamp(ReadInteger(QStringLiteral("Interval"), 500), MinInterval, MaxInterval));
     st.BarvaCif = ReadColorSetting(QStringLiteral("BarvaCif"), clBtnFace);
     st.BarvaHod = ReadColorSetting(QStringLiteral("BarvaHod"), 65535);
     st.BarvaMin = ReadColorSetting(QStringLiteral("BarvaMin"), 65535);
@@ -232,23 +236,33 @@ void TfCifernik1::Paint_Clock()
     update();
 }
 
+// Each save is one write of the file: a kill midway leaves all or none of it.
 void TfCifernik1::Save_Set()
 {
-    SettingsFile->WriteBool(NASTAVENI, QStringLiteral("OnTop"), VdyNavrchu1->isChecked());
-    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Width"), OuterWidth());
-    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Height"), OuterHeight());
-    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Top"), OuterTop());
-    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("Left"), OuterLeft());
-    SaveAlarmState();
+    IniUpdate update;
+    update.WriteBool(QStringLiteral("OnTop"), VdyNavrchu1->isChecked());
+    update.WriteInteger(QStringLiteral("Width"), OuterWidth());
+    update.WriteInteger(QStringLiteral("Height"), OuterHeight());
+    update.WriteInteger(QStringLiteral("Top"), OuterTop());
+    update.WriteInteger(QStringLiteral("Left"), OuterLeft());
+    writeAlarmState(update);
+    SettingsFile->Write(NASTAVENI, update);
 }
 
 void TfCifernik1::SaveAlarmState()
 {
+    IniUpdate update;
+    writeAlarmState(update);
+    SettingsFile->Write(NASTAVENI, update);
+}
+
+void TfCifernik1::writeAlarmState(IniUpdate &update) const
+{
     const TClockState &st = ClockState;
-    SettingsFile->WriteBool(NASTAVENI, QStringLiteral("AlarmPov"), st.AlarmPov);
-    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("AlarmHod"), st.AlarmHod);
-    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("AlarmMin"), st.AlarmMin);
-    SettingsFile->WriteInteger(NASTAVENI, QStringLiteral("AlarmSec"), st.AlarmSec);
+    update.WriteBool(QStringLiteral("AlarmPov"), st.AlarmPov);
+    update.WriteInteger(QStringLiteral("AlarmHod"), st.AlarmHod);
+    update.WriteInteger(QStringLiteral("AlarmMin"), st.AlarmMin);
+    update.WriteInteger(QStringLiteral("AlarmSec"), st.AlarmSec);
 }
 
 void TfCifernik1::Uloz_Nastaveni()
@@ -301,7 +315,7 @@ void TfCifernik1::SetOuterHeight(int height)
 // lose the frame's position: the outer size waits for the first exposure.
 void TfCifernik1::setOuterSize(QSize outer)
 {
-    outer = fittedToScreen(outer.expandedTo(QSize(1, 1)));
+    outer = fittedToScreen(outer);
     if (!m_exposed) {
         m_pendingOuter = outer;
         if (!windowHandle())
@@ -314,11 +328,12 @@ void TfCifernik1::setOuterSize(QSize outer)
 // A window larger than the screen's work area is never what the user chose
 // (and a huge one costs its whole area in memory): it stays within the area,
 // and the face, sized by the width, shrinks so that width + 5 fits the height.
+// Nor is one too small to show a face (a stored size that wrapped round).
 QSize TfCifernik1::fittedToScreen(QSize outer) const
 {
     const QRect area = screen()->availableGeometry();
     return QSize(std::min({outer.width(), area.width(), area.height() - 5}), std::min(outer.height(), area.height()))
-        .expandedTo(QSize(1, 1));
+        .expandedTo(MinimumOuterSize);
 }
 
 void TfCifernik1::SetOuterTop(int top)
@@ -461,11 +476,31 @@ void TfCifernik1::showFace(bool shown)
     startTimer1();
 }
 
+// A request to end from outside: a signal, the session's end. Nobody may be
+// there to answer a box, so a refused save is printed; and a close of the
+// user's own that waits on its error box goes on without the answer.
+void TfCifernik1::Quit()
+{
+    m_quitting = true;
+    if (!m_closing) {
+        close();
+        return;
+    }
+    while (QWidget *modal = QApplication::activeModalWidget()) {
+        if (!modal->close())
+            break;
+    }
+}
+
 void TfCifernik1::closeEvent(QCloseEvent *event)
 {
+    m_closing = true;
+    // Ending the program answers no ring: the alarm stays as it is stored.
+    if (fAlarm)
+        fAlarm->Withdraw();
     // A refused save is shown, but the close still goes ahead: otherwise a
     // settings file that cannot be written would leave no ordinary way out.
-    RunHandler([this] { Uloz_Nastaveni(); });
+    RunHandler([this] { Uloz_Nastaveni(); }, m_quitting ? PrintException : ShowException);
     event->accept();
     emit Closed();
 }

@@ -3,11 +3,13 @@
 #include "face/FaceLayers.h"
 #include "platform/Canvas.h"
 #include "settings/Colors.h"
+#include "settings/IniFile.h"
 
 #include "alarm/AlarmWatch.h"
 #include "mainwindow/Placement.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +26,12 @@ class TfCifernik1 : public QWidget
     Q_OBJECT
 
 public:
+    // The range of the tick's interval, in milliseconds, as the settings dialog offers it.
+    static constexpr int MinInterval = 1;
+    static constexpr int MaxInterval = 1000;
+    // The smallest outer size that still shows a face; the height keeps its rule.
+    static constexpr QSize MinimumOuterSize{100, 105};
+
     TfCifernik1();
 
     // Runs the creation handler; an error in it is shown and the window still opens.
@@ -46,6 +54,8 @@ public:
     void SaveAlarmState();
     void Uloz_Nastaveni();
     void Konec();
+    // Ends the program on a request from outside (a signal, the session's end).
+    void Quit();
 
     // Commands of the two popup menus.
     void Centrovat();
@@ -70,8 +80,8 @@ public:
     void Do_Alarm();
     // Starts the alarm check from the time now: an alarm time up to now has passed.
     void ArmAlarm();
-    // Where ArmAlarm reads the time now; tests give it a clock of their own.
-    std::function<QTime()> ArmingTime = &QTime::currentTime;
+    // Where the alarm check reads the time; tests give it a clock of their own.
+    std::function<QDateTime()> WallClock = &QDateTime::currentDateTime;
     void SetTrayHint(const QString &hint);
 
     // Outer bounds: the window with its frame.
@@ -142,6 +152,7 @@ private:
     void disablePlacement();
     void snapTo(Snap snap);
     void applyAlarmState();
+    void writeAlarmState(IniUpdate &update) const;
     void applyOpacity();
     QSize outerSize() const;
     void setOuterSize(QSize outer);
@@ -154,6 +165,8 @@ private:
     void showFace(bool shown);
 
     AlarmWatch m_alarmWatch;
+    bool m_closing = false;
+    bool m_quitting = false;
     bool m_exposed = false; // once on the screen: the frame is known
     bool m_faceShown = false; // exposed now: the face is ticked
     QSize m_pendingOuter;

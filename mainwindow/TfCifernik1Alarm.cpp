@@ -7,6 +7,7 @@
 #include "alarm/TimeText.h"
 #include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
+#include "platform/ModalDialog.h"
 #include "settings/TfNastaveni.h"
 
 #include <QInputDialog>
@@ -14,7 +15,7 @@
 
 void TfCifernik1::ArmAlarm()
 {
-    m_alarmWatch.Arm(ArmingTime());
+    m_alarmWatch.Arm(WallClock());
     Alarm.start();
 }
 
@@ -37,7 +38,7 @@ void TfCifernik1::Cas_AlarmuClick()
     if (auto *edit = prompt.findChild<QLineEdit *>())
         edit->setMaxLength(255);
     // Cancel keeps the time: it answers with the unchanged default.
-    const QString typed = prompt.exec() == QDialog::Accepted ? prompt.textValue() : current;
+    const QString typed = ExecModalTo(prompt, this) == QDialog::Accepted ? prompt.textValue() : current;
 
     const QTime time = StrToDateTime(typed, DateTimeFormatOf(QLocale::system()));
     st.AlarmHod = uint16_t(time.hour());
@@ -56,8 +57,9 @@ void TfCifernik1::Do_Alarm()
     if (!fAlarm || !fNastaveni)
         return;
     const TClockState &st = ClockState;
-    const QTime painted(st.TimeHour, st.TimeMin, st.TimeSec);
-    if (!m_alarmWatch.Check(painted, QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec)))
+    // The wall clock, not the painted face: a face that stands still (a huge
+    // interval) must not keep the alarm from ringing.
+    if (!m_alarmWatch.Check(WallClock(), QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec)))
         return;
     Alarm.stop();
     fAlarm->Ring(st.AlarmText);

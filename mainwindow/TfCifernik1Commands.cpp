@@ -10,6 +10,7 @@
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 #include "platform/LazyIcon.h"
+#include "platform/ModalDialog.h"
 #include "platform/StatusNotifierTray.h"
 #include "platform/WindowSystem.h"
 #include "settings/TfNastaveni.h"
@@ -221,12 +222,12 @@ void TfCifernik1::SetTrayHint(const QString &hint)
 
 void TfCifernik1::OAplikaci()
 {
-    fOaplikaci->exec();
+    ExecModalTo(*fOaplikaci, this);
 }
 
 void TfCifernik1::Nastaveni()
 {
-    fNastaveni->exec();
+    ExecModalTo(*fNastaveni, this);
     Nakresli_Hodiny();
 }
 

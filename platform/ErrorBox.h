@@ -11,14 +11,19 @@ void ShowErrorBox(const QString &message);
 // Shows what an event handler threw and lets the program go on.
 void ShowException(const std::exception &error);
 
-// Runs an event handler; an exception leaving it is shown in the error box.
+// Writes what a handler threw to the standard error output, for the times when
+// nobody may be there to answer a box (the session ending).
+void PrintException(const std::exception &error);
+
+// Runs an event handler; an exception leaving it is shown in the error box,
+// or told by 'report'.
 template <typename Handler>
-void RunHandler(Handler &&handler)
+void RunHandler(Handler &&handler, void (*report)(const std::exception &) = ShowException)
 {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception &error) {
-        ShowException(error);
+        report(error);
     }
 }
 

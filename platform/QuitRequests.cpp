@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
@@ -36,9 +35,10 @@ void SetHandler(void (*handler)(int))
 
 } // namespace
 
-QuitRequests::QuitRequests(QWidget *window) : m_window(window)
+QuitRequests::QuitRequests()
 {
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { closeWindow(); }, Qt::DirectConnection);
+    // At once: the session may end right after.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &QuitRequests::Requested, Qt::DirectConnection);
     if (::pipe2(SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // the signals keep ending the program as they always do
     m_notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, this);
@@ -46,7 +46,7 @@ QuitRequests::QuitRequests(QWidget *window) : m_window(window)
         char bytes[64];
         while (::read(SignalPipe[0], bytes, sizeof bytes) > 0) {
         }
-        closeWindow();
+        emit Requested();
     });
     SetHandler(NoteSignal);
 }
@@ -59,10 +59,4 @@ QuitRequests::~QuitRequests()
     delete m_notifier;
     ::close(SignalPipe[0]);
     ::close(SignalPipe[1]);
-}
-
-// A close already under way (its save, its error box) makes this one do nothing.
-void QuitRequests::closeWindow()
-{
-    m_window->close();
 }

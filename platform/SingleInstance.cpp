@@ -2,12 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 
 #include <cstring>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -15,29 +12,34 @@ namespace {
 
 constexpr int HandOverSeconds = 2;
 
-QByteArray SocketPath(const QString &settingsPath)
+// A name in the abstract namespace: it always fits an address, whatever the
+// length of any folder, and goes with the clock that holds it, killed or not.
+// Other users can reach such a name, so both ends check who is at the other.
+QByteArray SocketName(const QString &settingsPath)
 {
     const QByteArray key = QCryptographicHash::hash(QDir::cleanPath(settingsPath).toUtf8(), QCryptographicHash::Sha256);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QFile::encodeName(folder + QStringLiteral("/tikotron-") + QString::fromLatin1(key.toHex().left(16)));
+    return QByteArray(1, '\0') + "tikotron-" + QByteArray::number(::getuid()) + '-' + key.toHex().left(16);
 }
 
-// False when the path does not fit an address.
-bool MakeAddress(const QByteArray &path, sockaddr_un &address)
+socklen_t MakeAddress(const QByteArray &name, sockaddr_un &address)
 {
     address = {};
     address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    return true;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return socklen_t(offsetof(sockaddr_un, sun_path) + size_t(name.size()));
+}
+
+// Whether the process at the other end of a connected socket is this user's.
+bool PeerIsOurs(int socket)
+{
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &settingsPath) : m_path(SocketPath(settingsPath)) {}
+SingleInstance::SingleInstance(const QString &settingsPath) : m_name(SocketName(settingsPath)) {}
 
 SingleInstance::~SingleInstance()
 {
@@ -45,21 +47,20 @@ SingleInstance::~SingleInstance()
         return;
     m_starts.reset();
     ::close(m_socket);
-    ::unlink(m_path.constData());
 }
 
+// A name that another user holds is no clock of ours: this start goes on.
 bool SingleInstance::HandOverToRunning()
 {
     sockaddr_un address;
-    if (!MakeAddress(m_path, address))
-        return false;
+    const socklen_t length = MakeAddress(m_name, address);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return false;
     // A running clock whose queue is full must not hold this start for long.
     const timeval bound{HandOverSeconds, 0};
     ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
-    const bool handedOver = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const bool handedOver = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), length) == 0 && PeerIsOurs(socket);
     ::close(socket);
     return handedOver;
 }
@@ -67,15 +68,11 @@ bool SingleInstance::HandOverToRunning()
 void SingleInstance::Listen()
 {
     sockaddr_un address;
-    if (!MakeAddress(m_path, address))
-        return;
+    const socklen_t length = MakeAddress(m_name, address);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return;
-    // A socket left behind by a clock that was killed would refuse the name.
-    ::unlink(m_path.constData());
-    if (::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
-        || ::chmod(m_path.constData(), S_IRWXU) != 0 || ::listen(socket, SOMAXCONN) != 0) {
+    if (::bind(socket, reinterpret_cast<const sockaddr *>(&address), length) != 0 || ::listen(socket, SOMAXCONN) != 0) {
         ::close(socket);
         return;
     }
@@ -84,10 +81,13 @@ void SingleInstance::Listen()
     connect(m_starts.get(), &QSocketNotifier::activated, this, &SingleInstance::acceptStarts);
 }
 
+// Only a start of this user's brings the clock to the front.
 void SingleInstance::acceptStarts()
 {
     for (int start; (start = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        const bool ours = PeerIsOurs(start);
         ::close(start);
-        emit Started();
+        if (ours)
+            emit Started();
     }
 }

@@ -8,10 +8,9 @@
 
 // One clock per settings file: a second start hands over to the running clock,
 // which comes to the front, instead of starting a clock that would fight over
-// the same file and ring the alarm twice. The socket lives in the user's
-// runtime folder, so only the user's own programs reach it. Plain Unix sockets:
-// Qt Network would bring Kerberos and proxy libraries into a ticking clock for
-// this one socket.
+// the same file and ring the alarm twice. Only the user's own starts count.
+// Plain Unix sockets: Qt Network would bring Kerberos and proxy libraries into
+// a ticking clock for this one socket.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -31,7 +30,7 @@ signals:
 private:
     void acceptStarts();
 
-    QByteArray m_path;
+    QByteArray m_name;
     int m_socket = -1;
     std::unique_ptr<QSocketNotifier> m_starts;
 };

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLatin1StringView>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <optional>
 #include <vector>
@@ -47,14 +49,79 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
-// Section and key names match without regard to letter case.
-bool sameName(QByteArrayView bytes, const QString &name)
+// ---- Encodings ------------------------------------------------------------
+
+// How the file's text is stored. Windows-1250 is the format's own; the others
+// are what editors on other systems write.
+enum class Encoding { Windows1250, Utf8, Utf8Mark, Utf16LE, Utf16BE };
+
+constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
+constexpr char Utf16LEMark[] = "\xFF\xFE";
+constexpr char Utf16BEMark[] = "\xFE\xFF";
+
+bool isUtf8(QByteArrayView bytes)
 {
-    if (bytes.size() != name.size())
-        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+// The file's text as the lines below work on it: its own 8-bit text, or
+// UTF-8 for a UTF-16 file, whose line ends and "=" are then single bytes too.
+struct FileText
+{
+    QByteArray bytes;
+    Encoding encoding = Encoding::Windows1250;
+
+    bool isUtf8() const { return encoding != Encoding::Windows1250; }
+    QString decode(QByteArrayView text) const { return isUtf8() ? QString::fromUtf8(text) : FromWindows1250(text); }
+    QByteArray encode(QStringView text) const { return isUtf8() ? text.toUtf8() : ToWindows1250(text); }
+};
+
+FileText decodeFile(const QByteArray &raw)
+{
+    const auto fromUtf16 = [&raw](QStringDecoder::Encoding encoding) {
+        QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+        return QString(decoder(QByteArrayView(raw).sliced(2))).toUtf8();
+    };
+    if (raw.startsWith(Utf8Mark))
+        return {raw.sliced(3), Encoding::Utf8Mark};
+    if (raw.startsWith(Utf16LEMark))
+        return {fromUtf16(QStringDecoder::Utf16LE), Encoding::Utf16LE};
+    if (raw.startsWith(Utf16BEMark))
+        return {fromUtf16(QStringDecoder::Utf16BE), Encoding::Utf16BE};
+    // Windows-1250 text with Czech letters is not valid UTF-8.
+    if (!isAscii(raw) && isUtf8(raw))
+        return {raw, Encoding::Utf8};
+    return {raw, Encoding::Windows1250};
+}
+
+QByteArray encodeFile(const FileText &text)
+{
+    const auto toUtf16 = [&text](QStringEncoder::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::Stateless);
+        return QByteArray(encoder(QString::fromUtf8(text.bytes)));
+    };
+    switch (text.encoding) {
+    case Encoding::Utf8Mark:
+        return Utf8Mark + text.bytes;
+    case Encoding::Utf16LE:
+        return Utf16LEMark + toUtf16(QStringEncoder::Utf16LE);
+    case Encoding::Utf16BE:
+        return Utf16BEMark + toUtf16(QStringEncoder::Utf16BE);
+    case Encoding::Windows1250:
+    case Encoding::Utf8:
+        break;
+    }
+    return text.bytes;
+}
+
+// Section and key names match without regard to letter case.
+bool sameName(const FileText &text, QByteArrayView bytes, const QString &name)
+{
     if (isAscii(bytes))
-        return QLatin1StringView(bytes).compare(name, Qt::CaseInsensitive) == 0;
-    return FromWindows1250(bytes).compare(name, Qt::CaseInsensitive) == 0;
+        return bytes.size() == name.size() && QLatin1StringView(bytes).compare(name, Qt::CaseInsensitive) == 0;
+    return text.decode(bytes).compare(name, Qt::CaseInsensitive) == 0;
 }
 
 // ---- Lines ----------------------------------------------------------------
@@ -70,17 +137,24 @@ struct Line
     qsizetype next() const { return start + length + endLength; }
 };
 
+// A file with CR line ends alone (as old Mac editors write) has no "\n" at all.
+bool crOnly(QByteArrayView bytes)
+{
+    return !bytes.contains('\n') && bytes.contains('\r');
+}
+
 std::vector<Line> splitLines(QByteArrayView bytes)
 {
+    const char end = crOnly(bytes) ? '\r' : '\n';
     std::vector<Line> lines;
     qsizetype start = 0;
     while (start < bytes.size()) {
-        const qsizetype newline = bytes.indexOf('\n', start);
+        const qsizetype newline = bytes.indexOf(end, start);
         if (newline < 0) {
             lines.push_back({start, bytes.size() - start, 0});
             break;
         }
-        const bool crlf = newline > start && bytes[newline - 1] == '\r';
+        const bool crlf = end == '\n' && newline > start && bytes[newline - 1] == '\r';
         lines.push_back({start, newline - start - (crlf ? 1 : 0), crlf ? 2 : 1});
         start = newline + 1;
     }
@@ -90,6 +164,8 @@ std::vector<Line> splitLines(QByteArrayView bytes)
 // A file keeps the line ends it has; one that has none yet gets Windows' CRLF.
 QByteArray lineEndOf(QByteArrayView bytes)
 {
+    if (crOnly(bytes))
+        return "\r";
     const qsizetype newline = bytes.indexOf('\n');
     if (newline > 0 && bytes[newline - 1] == '\r')
         return "\r\n";
@@ -127,12 +203,12 @@ std::optional<KeyLine> keyLine(QByteArrayView line)
     return KeyLine{trimmed(text.first(equals)), trimmed(text.sliced(equals + 1))};
 }
 
-QString valueText(QByteArrayView value)
+QString valueText(const FileText &text, QByteArrayView value)
 {
     // One pair of enclosing quotation marks is not part of the value.
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
-    return FromWindows1250(value).left(MaxValueLength);
+    return text.decode(value).left(MaxValueLength);
 }
 
 // Where a key stands: the first section line of that name, the first key line
@@ -145,15 +221,15 @@ struct KeyPlace
     qsizetype lastNonBlank = -1;
 };
 
-KeyPlace findKey(QByteArrayView bytes, const std::vector<Line> &lines, const QString &section, const QString &key)
+KeyPlace findKey(const FileText &text, const std::vector<Line> &lines, const QString &section, const QString &key)
 {
     KeyPlace place;
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-        const QByteArrayView line = bytes.sliced(lines[i].start, lines[i].length);
+        const QByteArrayView line = QByteArrayView(text.bytes).sliced(lines[i].start, lines[i].length);
         if (const auto name = sectionName(line)) {
             if (place.section)
                 break;
-            if (sameName(*name, section)) {
+            if (sameName(text, *name, section)) {
                 place.section = i;
                 place.lastNonBlank = i;
             }
@@ -164,7 +240,7 @@ KeyPlace findKey(QByteArrayView bytes, const std::vector<Line> &lines, const QSt
         if (!trimmed(line).isEmpty())
             place.lastNonBlank = i;
         const auto pair = keyLine(line);
-        if (pair && sameName(pair->key, key)) {
+        if (pair && sameName(text, pair->key, key)) {
             place.key = i;
             break;
         }
@@ -198,27 +274,31 @@ QByteArray withLinesInserted(const QByteArray &bytes, const std::vector<Line> &l
     return bytes.first(at) + block + bytes.sliced(at);
 }
 
-QByteArray withValue(const QByteArray &bytes, const QString &section, const QString &key, const QString &value)
+QByteArray withValue(const FileText &text, const QString &section, const QString &key, const QString &value)
 {
+    const QByteArray &bytes = text.bytes;
     const std::vector<Line> lines = splitLines(bytes);
-    const KeyPlace place = findKey(bytes, lines, section, key);
-    const QByteArray pair = ToWindows1250(key) + '=' + ToWindows1250(value);
+    const KeyPlace place = findKey(text, lines, section, key);
+    const QByteArray pair = text.encode(key) + '=' + text.encode(value);
     if (place.key)
         return withLineReplaced(bytes, lines[*place.key], pair);
     if (place.section)
         return withLinesInserted(bytes, lines, place.lastNonBlank, {pair});
-    const QByteArray sectionLine = '[' + ToWindows1250(section) + ']';
+    const QByteArray sectionLine = '[' + text.encode(section) + ']';
     return withLinesInserted(bytes, lines, qsizetype(lines.size()) - 1, {sectionLine, pair});
 }
 
 // ---- The file -------------------------------------------------------------
 
-std::optional<QByteArray> readAll(const QString &path)
+// Only a regular file is read: opening a FIFO or a device would wait for a writer.
+std::optional<FileText> readAll(const QString &path)
 {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.readAll();
+    return decodeFile(file.readAll());
 }
 
 constexpr QFile::Permissions ModeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
@@ -235,10 +315,10 @@ bool refusesWrites(const QFileInfo &file)
 
 // The text a write starts from: none yet for a missing file; nothing at all
 // when the file may not be written, or cannot be read and so not kept.
-std::optional<QByteArray> textToChange(const QFileInfo &file)
+std::optional<FileText> textToChange(const QFileInfo &file)
 {
     if (!file.exists())
-        return QByteArray();
+        return FileText();
     if (refusesWrites(file))
         return std::nullopt;
     return readAll(file.filePath());
@@ -287,15 +367,15 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const std::optional<QByteArray> bytes = readAll(m_path);
-    if (!bytes)
+    const std::optional<FileText> text = readAll(m_path);
+    if (!text)
         return defaultValue;
-    const std::vector<Line> lines = splitLines(*bytes);
-    const KeyPlace place = findKey(*bytes, lines, section, key);
+    const std::vector<Line> lines = splitLines(text->bytes);
+    const KeyPlace place = findKey(*text, lines, section, key);
     if (!place.key)
         return defaultValue;
     const Line &line = lines[*place.key];
-    return valueText(keyLine(QByteArrayView(*bytes).sliced(line.start, line.length))->value);
+    return valueText(*text, keyLine(QByteArrayView(text->bytes).sliced(line.start, line.length))->value);
 }
 
 int32_t IniFile::ReadInteger(const QString &section, const QString &key, int32_t defaultValue) const
@@ -320,12 +400,28 @@ bool IniFile::Writable() const
     return !refusesWrites(QFileInfo(m_path));
 }
 
-void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+bool IniFile::Readable() const
+{
+    return !QFileInfo::exists(m_path) || readAll(m_path);
+}
+
+void IniFile::Write(const QString &section, const IniUpdate &update)
 {
     const QFileInfo file(m_path);
-    const std::optional<QByteArray> bytes = textToChange(file);
-    if (!bytes || !replaceFile(m_path, withValue(*bytes, section, key, value)))
+    std::optional<FileText> text = textToChange(file);
+    if (text) {
+        for (const auto &[key, value] : update.Values())
+            text->bytes = withValue(*text, section, key, value);
+    }
+    if (!text || !replaceFile(m_path, encodeFile(*text)))
         throw AppError(QStringLiteral("Unable to write to ") + file.absoluteFilePath());
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    IniUpdate update;
+    update.WriteString(key, value);
+    Write(section, update);
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &key, int32_t value)

@@ -1,13 +1,33 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <cstdint>
 
-// One settings file in the Windows profile-file format (Windows-1250 text,
-// [SECTION] lines, Key=Value lines). Every read and every write is one key and
-// goes to the disk: nothing is cached, so an edit made from outside is seen at
-// the next read. Written from scratch instead of QSettings, which rewrites,
-// reorders and escapes the whole file.
+#include <cstdint>
+#include <utility>
+
+// Keys and their values for one section, written to the file as one save:
+// all of them reach it, or none.
+class IniUpdate
+{
+public:
+    void WriteString(const QString &key, const QString &value) { m_values.append({key, value}); }
+    void WriteInteger(const QString &key, int32_t value) { WriteString(key, QString::number(value)); }
+    void WriteBool(const QString &key, bool value) { WriteString(key, value ? QStringLiteral("1") : QStringLiteral("0")); }
+
+    const QList<std::pair<QString, QString>> &Values() const { return m_values; }
+
+private:
+    QList<std::pair<QString, QString>> m_values;
+};
+
+// One settings file in the Windows profile-file format ([SECTION] lines,
+// Key=Value lines). Every read and every write goes to the disk: nothing is
+// cached, so an edit made from outside is seen at the next read. Written from
+// scratch instead of QSettings, which rewrites, reorders and escapes the whole
+// file. The text is Windows-1250, as on Windows; a file that another editor
+// wrote in UTF-8 (with or without a byte-order mark) or UTF-16 (with one), or
+// with CR line ends alone, is read as written and kept so when written.
 class IniFile
 {
 public:
@@ -16,6 +36,10 @@ public:
     const QString &FileName() const { return m_path; }
     // Whether the existing file allows a write (see WriteString).
     bool Writable() const;
+    // Whether the file is missing or can be read: one that exists but cannot be
+    // read (no permission, not a regular file) gives every read its default
+    // and refuses every write.
+    bool Readable() const;
 
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
     int32_t ReadInteger(const QString &section, const QString &key, int32_t defaultValue) const;
@@ -24,6 +48,7 @@ public:
 
     // Each write reaches the disk before it returns; a refused write throws
     // AppError "Unable to write to <path>" and leaves the file as it was.
+    void Write(const QString &section, const IniUpdate &update);
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int32_t value);
     void WriteBool(const QString &section, const QString &key, bool value);

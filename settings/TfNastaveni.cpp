@@ -4,6 +4,7 @@
 #include "mainwindow/ProgramFiles.h"
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ErrorBox.h"
+#include "platform/ModalDialog.h"
 #include "platform/SystemColors.h"
 #include "settings/ColorSetting.h"
 #include "settings/DefaultSoundPath.h"
@@ -46,21 +47,6 @@ QString FloatText(const QString &key, double defaultValue)
     return FloatToStr(SettingsFile->ReadFloat(NASTAVENI, key, defaultValue));
 }
 
-void WriteString(const QString &key, const QString &value)
-{
-    SettingsFile->WriteString(NASTAVENI, key, value);
-}
-
-void WriteInteger(const QString &key, int value)
-{
-    SettingsFile->WriteInteger(NASTAVENI, key, value);
-}
-
-void WriteBool(const QString &key, bool value)
-{
-    SettingsFile->WriteBool(NASTAVENI, key, value);
-}
-
 // Dial style 0 to 3; a negative stored value chooses none, a larger one the last.
 int DialStyleItem(int stored)
 {
@@ -86,7 +72,7 @@ bool FileChooser::Execute(QWidget *parent)
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!FileName.isEmpty())
         dialog.selectFile(FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecModalTo(dialog, parent) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     FileName = dialog.selectedFiles().constFirst();
     return true;
@@ -287,41 +273,44 @@ void TfNastaveni::fillFontList()
 void TfNastaveni::Uloz()
 {
     SettingsControls &c = Controls();
-    WriteBool(QStringLiteral("OnTop"), c.CH1.isChecked());
-    WriteInteger(QStringLiteral("Cifernik"), c.CH2.ItemIndex());
-    WriteInteger(QStringLiteral("Interval"), c.pInt.value());
-    WriteString(QStringLiteral("BarvaCif"), ColorToString(c.ColorBox1.Value()));
-    WriteString(QStringLiteral("BarvaHod"), ColorToString(c.ColorBox2.Value()));
-    WriteString(QStringLiteral("BarvaMin"), ColorToString(c.ColorBox3.Value()));
-    WriteString(QStringLiteral("BarvaSec"), ColorToString(c.ColorBox4.Value()));
-    WriteString(QStringLiteral("BarvaPoz"), ColorToString(c.ColorBox5.Value()));
-    WriteBool(QStringLiteral("Velikost"), c.CH3.isChecked());
-    WriteInteger(QStringLiteral("Width"), fCifernik1->OuterWidth());
-    WriteInteger(QStringLiteral("Height"), fCifernik1->OuterHeight());
-    WriteBool(QStringLiteral("Pozice"), c.CH4.isChecked());
-    WriteInteger(QStringLiteral("Top"), fCifernik1->OuterTop());
-    WriteInteger(QStringLiteral("Left"), fCifernik1->OuterLeft());
-    WriteBool(QStringLiteral("Centrovat"), c.CH5.isChecked());
-    WriteString(QStringLiteral("Font"), c.cFont.currentText());
-    WriteString(QStringLiteral("FontSize"), c.cFontSize.currentText());
-    WriteString(QStringLiteral("TloustkaHod"), c.HR1.currentText());
-    WriteString(QStringLiteral("DelkaHod"), c.HR2.currentText());
-    WriteString(QStringLiteral("TloustkaMin"), c.MR1.currentText());
-    WriteString(QStringLiteral("DelkaMin"), c.MR2.currentText());
-    WriteString(QStringLiteral("TloustkaSec"), c.SR1.currentText());
-    WriteString(QStringLiteral("DelkaSec"), c.SR2.currentText());
-    WriteString(QStringLiteral("VelikostKol"), c.cKolecka.currentText());
-    WriteBool(QStringLiteral("AlarmPov"), c.CH6.isChecked());
-    WriteBool(QStringLiteral("AlarmPlay"), c.CH7.isChecked());
-    WriteString(QStringLiteral("AlarmText"), c.tAlarmText.text());
-    WriteString(QStringLiteral("AlarmFile"), c.tFileName.text());
-    WriteString(QStringLiteral("AlarmHod"), c.AH.currentText());
-    WriteString(QStringLiteral("AlarmMin"), c.AM.currentText());
-    WriteString(QStringLiteral("AlarmSec"), c.AS.currentText());
-    WriteBool(QStringLiteral("Pruhlednost"), c.CH8.isChecked());
-    WriteInteger(QStringLiteral("PruhlednostVal"), c.sPruhlednost.value());
-    WriteInteger(QStringLiteral("PozicePisma"), c.sPismo.value());
-    WriteString(QStringLiteral("Zdrimnout"), c.cZdrimnout.currentText());
+    // One write of the file: a kill midway leaves all of these or none.
+    IniUpdate update;
+    update.WriteBool(QStringLiteral("OnTop"), c.CH1.isChecked());
+    update.WriteInteger(QStringLiteral("Cifernik"), c.CH2.ItemIndex());
+    update.WriteInteger(QStringLiteral("Interval"), c.pInt.value());
+    update.WriteString(QStringLiteral("BarvaCif"), ColorToString(c.ColorBox1.Value()));
+    update.WriteString(QStringLiteral("BarvaHod"), ColorToString(c.ColorBox2.Value()));
+    update.WriteString(QStringLiteral("BarvaMin"), ColorToString(c.ColorBox3.Value()));
+    update.WriteString(QStringLiteral("BarvaSec"), ColorToString(c.ColorBox4.Value()));
+    update.WriteString(QStringLiteral("BarvaPoz"), ColorToString(c.ColorBox5.Value()));
+    update.WriteBool(QStringLiteral("Velikost"), c.CH3.isChecked());
+    update.WriteInteger(QStringLiteral("Width"), fCifernik1->OuterWidth());
+    update.WriteInteger(QStringLiteral("Height"), fCifernik1->OuterHeight());
+    update.WriteBool(QStringLiteral("Pozice"), c.CH4.isChecked());
+    update.WriteInteger(QStringLiteral("Top"), fCifernik1->OuterTop());
+    update.WriteInteger(QStringLiteral("Left"), fCifernik1->OuterLeft());
+    update.WriteBool(QStringLiteral("Centrovat"), c.CH5.isChecked());
+    update.WriteString(QStringLiteral("Font"), c.cFont.currentText());
+    update.WriteString(QStringLiteral("FontSize"), c.cFontSize.currentText());
+    update.WriteString(QStringLiteral("TloustkaHod"), c.HR1.currentText());
+    update.WriteString(QStringLiteral("DelkaHod"), c.HR2.currentText());
+    update.WriteString(QStringLiteral("TloustkaMin"), c.MR1.currentText());
+    update.WriteString(QStringLiteral("DelkaMin"), c.MR2.currentText());
+    update.WriteString(QStringLiteral("TloustkaSec"), c.SR1.currentText());
+    update.WriteString(QStringLiteral("DelkaSec"), c.SR2.currentText());
+    update.WriteString(QStringLiteral("VelikostKol"), c.cKolecka.currentText());
+    update.WriteBool(QStringLiteral("AlarmPov"), c.CH6.isChecked());
+    update.WriteBool(QStringLiteral("AlarmPlay"), c.CH7.isChecked());
+    update.WriteString(QStringLiteral("AlarmText"), c.tAlarmText.text());
+    update.WriteString(QStringLiteral("AlarmFile"), c.tFileName.text());
+    update.WriteString(QStringLiteral("AlarmHod"), c.AH.currentText());
+    update.WriteString(QStringLiteral("AlarmMin"), c.AM.currentText());
+    update.WriteString(QStringLiteral("AlarmSec"), c.AS.currentText());
+    update.WriteBool(QStringLiteral("Pruhlednost"), c.CH8.isChecked());
+    update.WriteInteger(QStringLiteral("PruhlednostVal"), c.sPruhlednost.value());
+    update.WriteInteger(QStringLiteral("PozicePisma"), c.sPismo.value());
+    update.WriteString(QStringLiteral("Zdrimnout"), c.cZdrimnout.currentText());
+    SettingsFile->Write(NASTAVENI, update);
     accept();
 }
 

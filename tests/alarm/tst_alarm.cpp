@@ -56,6 +56,8 @@ class TestAlarm : public QObject
             folder->writeSettings(stored);
         window = std::make_unique<TfCifernik1>();
         fCifernik1 = window.get();
+        now = QDateTime::currentDateTime();
+        window->WallClock = [this] { return now; };
         window->Nakresli_Hodiny();
         settings = std::make_unique<TfNastaveni>();
         fNastaveni = settings.get();
@@ -66,19 +68,21 @@ class TestAlarm : public QObject
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
+    // The wall clock that the alarm check reads.
+    QDateTime now;
+
     // Sets the alarm half a minute ahead and lets the next check see that time
-    // painted: the check rings.
+    // come: the check rings.
     void ringNow()
     {
-        // Through RunHandler, as the Alarm timer's tick runs it.
-        const QTime alarm = QTime::currentTime().addSecs(30);
+        now = QDateTime::currentDateTime();
+        const QTime alarm = now.time().addSecs(30);
         ClockState.AlarmHod = uint16_t(alarm.hour());
         ClockState.AlarmMin = uint16_t(alarm.minute());
         ClockState.AlarmSec = uint16_t(alarm.second());
         window->ArmAlarm();
-        ClockState.TimeHour = ClockState.AlarmHod;
-        ClockState.TimeMin = ClockState.AlarmMin;
-        ClockState.TimeSec = ClockState.AlarmSec;
+        now = now.addSecs(30);
+        // Through RunHandler, as the Alarm timer's tick runs it.
         RunHandler([this] { window->Do_Alarm(); });
     }
 
@@ -358,16 +362,12 @@ private slots:
     void repeatWaitsForTheNextDay()
     {
         start({"AlarmPov=1"});
-        QTime now(7, 59, 59);
-        window->ArmingTime = [&now] { return now; };
+        now = QDateTime(QDate(2026, 12, 15), QTime(7, 59, 59));
         ClockState.AlarmHod = 8;
         ClockState.AlarmMin = 0;
         ClockState.AlarmSec = 0;
         window->ArmAlarm();
-        now = QTime(8, 0, 0); // the alarm second comes, then is painted and seen
-        ClockState.TimeHour = 8;
-        ClockState.TimeMin = 0;
-        ClockState.TimeSec = 0;
+        now = now.addSecs(1);
         window->Do_Alarm();
         QVERIFY(dialog->isVisible());
         const QString caption = window->windowTitle();
@@ -377,10 +377,12 @@ private slots:
         dialog->hide();
         window->Do_Alarm(); // the same second seen again: no ring at once
         QVERIFY(!dialog->isVisible());
-        now = QTime(8, 0, 1);
-        ClockState.TimeSec = 1;
+        now = now.addSecs(1);
         window->Do_Alarm(); // nor in the seconds after it
         QVERIFY(!dialog->isVisible());
+        now = now.addDays(1).addSecs(-1);
+        window->Do_Alarm(); // but the next day
+        QVERIFY(dialog->isVisible());
     }
 
     void answersActOnTheStateOfTheirMoment()

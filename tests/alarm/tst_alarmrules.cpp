@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <ctime>
+
 class TestAlarmRules : public QObject
 {
     Q_OBJECT
@@ -121,48 +123,72 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(AppError, StrToDateTime(date, czech));
     }
 
-    // Each row: the time the watch was armed at, the times successive checks
-    // see, the alarm time, and which of the checks ring.
+    // Summer time rows need a zone that has it.
+    void initTestCase()
+    {
+        qputenv("TZ", "Europe/Prague");
+        tzset();
+    }
+
+    // Each row: when the watch was armed, the wall clock that successive
+    // checks see, the alarm time, and which of the checks ring.
     void watch_data()
     {
-        QTest::addColumn<QTime>("armed");
-        QTest::addColumn<QList<QTime>>("seen");
+        QTest::addColumn<QDateTime>("armed");
+        QTest::addColumn<QList<QDateTime>>("seen");
         QTest::addColumn<QTime>("alarm");
         QTest::addColumn<QList<bool>>("rings");
+        const QDate day(2026, 12, 15);
+        const auto at = [day](int h, int m, int s, int days = 0) { return QDateTime(day.addDays(days), QTime(h, m, s)); };
         const QTime alarm(7, 0, 0);
-        QTest::newRow("the alarm second") << QTime(6, 59, 58) << QList<QTime>{{6, 59, 59}, {7, 0, 0}, {7, 0, 0}, {7, 0, 1}}
-                                          << alarm << QList<bool>{false, true, false, false};
-        QTest::newRow("a skipped second") << QTime(6, 59, 58) << QList<QTime>{{6, 59, 59}, {7, 0, 1}, {7, 0, 2}}
-                                          << alarm << QList<bool>{false, true, false};
-        QTest::newRow("across midnight") << QTime(23, 59, 58) << QList<QTime>{{23, 59, 59}, {0, 0, 1}}
-                                         << QTime(0, 0, 0) << QList<bool>{false, true};
-        QTest::newRow("clock set back") << QTime(6, 59, 59) << QList<QTime>{{7, 0, 0}, {6, 59, 0}, {6, 59, 59}, {7, 0, 0}, {7, 0, 1}}
-                                        << alarm << QList<bool>{true, false, false, false, false};
-        QTest::newRow("summer time ends") << QTime(2, 29, 59) << QList<QTime>{{2, 30, 0}, {3, 0, 0}, {2, 0, 0}, {2, 30, 0}, {3, 0, 1}}
-                                          << QTime(2, 30, 0) << QList<bool>{true, false, false, false, false};
-        QTest::newRow("woken 40 minutes late") << QTime(6, 0, 0) << QList<QTime>{{7, 40, 0}, {7, 40, 1}}
-                                               << alarm << QList<bool>{true, false};
-        QTest::newRow("woken two hours late") << QTime(6, 0, 0) << QList<QTime>{{9, 0, 0}, {9, 0, 1}}
-                                              << alarm << QList<bool>{false, false};
-        QTest::newRow("armed at the alarm second") << QTime(7, 0, 0) << QList<QTime>{{7, 0, 0}, {7, 0, 1}}
-                                                   << alarm << QList<bool>{false, false};
-        QTest::newRow("next day") << QTime(7, 2, 0) << QList<QTime>{{12, 0, 0}, {18, 0, 0}, {23, 59, 59}, {6, 0, 0}, {7, 0, 0}}
-                                  << alarm << QList<bool>{false, false, false, false, true};
-        QTest::newRow("hour beyond the clock") << QTime(0, 0, 0) << QList<QTime>{{1, 0, 0}, {2, 0, 0}}
-                                               << QTime() << QList<bool>{false, false};
+        QTest::newRow("the alarm second") << at(6, 59, 58) << QList{at(6, 59, 59), at(7, 0, 0), at(7, 0, 0), at(7, 0, 1)}
+                                          << alarm << QList{false, true, false, false};
+        QTest::newRow("a skipped second") << at(6, 59, 58) << QList{at(6, 59, 59), at(7, 0, 1), at(7, 0, 2)}
+                                          << alarm << QList{false, true, false};
+        QTest::newRow("across midnight") << at(23, 59, 58) << QList{at(23, 59, 59), at(0, 0, 1, 1)}
+                                         << QTime(0, 0, 0) << QList{false, true};
+        QTest::newRow("clock set back") << at(6, 59, 59) << QList{at(7, 0, 0), at(6, 59, 0), at(6, 59, 59), at(7, 0, 0), at(7, 0, 1)}
+                                        << alarm << QList{true, false, false, false, false};
+        QTest::newRow("set back a day") << at(7, 0, 5) << QList{at(6, 0, 0, -1), at(7, 0, 0, -1), at(7, 0, 0), at(7, 0, 0, 1)}
+                                        << alarm << QList{false, false, false, true};
+        QTest::newRow("step of an hour") << at(6, 30, 0) << QList{at(7, 30, 0), at(7, 30, 1)} << alarm << QList{true, false};
+        QTest::newRow("woken 40 minutes late") << at(6, 0, 0) << QList{at(7, 40, 0), at(7, 40, 1)}
+                                               << alarm << QList{true, false};
+        QTest::newRow("woken two hours late") << at(6, 0, 0) << QList{at(9, 0, 0), at(9, 0, 1)}
+                                              << alarm << QList{false, false};
+        QTest::newRow("suspended 13 hours") << at(19, 0, 0, -1) << QList{at(8, 0, 0), at(8, 29, 59), at(8, 30, 0)}
+                                            << QTime(8, 30, 0) << QList{false, false, true};
+        QTest::newRow("suspended 13 hours, late") << at(19, 0, 0, -1) << QList{at(8, 0, 0), at(8, 0, 1)}
+                                                  << QTime(7, 30, 0) << QList{true, false};
+        QTest::newRow("suspended 3 days") << at(12, 0, 0, -3) << QList{at(6, 59, 59), at(7, 0, 0)} << alarm << QList{false, true};
+        QTest::newRow("armed at the alarm second") << at(7, 0, 0) << QList{at(7, 0, 0), at(7, 0, 1)}
+                                                   << alarm << QList{false, false};
+        QTest::newRow("next day") << at(7, 2, 0) << QList{at(12, 0, 0), at(18, 0, 0), at(23, 59, 59), at(6, 0, 0, 1), at(7, 0, 0, 1)}
+                                  << alarm << QList{false, false, false, false, true};
+        QTest::newRow("hour beyond the clock") << at(0, 0, 0) << QList{at(1, 0, 0), at(2, 0, 0)}
+                                               << QTime() << QList{false, false};
+        // Europe/Prague: 29 March 2026 skips 02:00-03:00; 25 October 2026 repeats 02:00-03:00.
+        const QDateTime springBefore(QDate(2026, 3, 29), QTime(1, 59, 59));
+        QTest::newRow("skipped by summer time") << springBefore << QList{springBefore.addSecs(1), springBefore.addSecs(2)}
+                                                << QTime(2, 30, 0) << QList{true, false};
+        const QDateTime autumn(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC);
+        const auto utcAt = [autumn](int minutes) { return autumn.addSecs(minutes * 60).toLocalTime(); };
+        // 00:30 UTC is 02:30 summer time, 01:30 UTC is 02:30 winter time.
+        QTest::newRow("repeated by winter time") << utcAt(29) << QList{utcAt(30), utcAt(89), utcAt(90), utcAt(91)}
+                                                 << QTime(2, 30, 0) << QList{true, false, false, false};
     }
 
     void watch()
     {
-        QFETCH(QTime, armed);
-        QFETCH(QList<QTime>, seen);
+        QFETCH(QDateTime, armed);
+        QFETCH(QList<QDateTime>, seen);
         QFETCH(QTime, alarm);
         QFETCH(QList<bool>, rings);
         AlarmWatch watch;
         watch.Arm(armed);
         QList<bool> rang;
-        for (const QTime &time : seen)
-            rang << watch.Check(time, alarm);
+        for (const QDateTime &now : seen)
+            rang << watch.Check(now, alarm);
         QCOMPARE(rang, rings);
     }
 };

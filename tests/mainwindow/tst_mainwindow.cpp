@@ -186,10 +186,23 @@ private slots:
         QCOMPARE(window->windowOpacity(), 1.0);
     }
 
-    void intervalZeroStopsTheClock()
+    // The interval is taken within the settings dialog's range, 1 to 1000 ms:
+    // 0 or less would stop the clock, and a huge one would never tick again.
+    void intervalOutsideItsRangeStillTicks_data()
     {
-        start({"Interval=0"});
-        QVERIFY(!window->Timer1.isActive());
+        QTest::addColumn<QString>("interval");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("largest") << "2147483647";
+    }
+
+    void intervalOutsideItsRangeStillTicks()
+    {
+        QFETCH(QString, interval);
+        start({"Interval=" + interval});
+        QVERIFY(window->Timer1.isActive());
+        const int second = ClockState.TimeSec;
+        QTRY_VERIFY_WITH_TIMEOUT(ClockState.TimeSec != second, 3000);
     }
 
     void longAlarmTextIsCut()
@@ -259,6 +272,28 @@ private slots:
         QCOMPARE(window->OuterWidth(), 795);
         QCOMPARE(window->OuterHeight(), 800);
         QCOMPARE(ClockState.Radius, 318);
+    }
+
+    // A stored width that wraps round to a tiny window (the field holds 16 bits)
+    // still shows a face, and the close stores that size, not the tiny one.
+    void sizeShowsAFace_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::newRow("largest") << "2147483647";
+        QTest::newRow("minus one") << "-1";
+        QTest::newRow("minus five") << "-5";
+        QTest::newRow("three") << "3";
+    }
+
+    void sizeShowsAFace()
+    {
+        QFETCH(QString, width);
+        start({"Velikost=1", "Width=" + width, "Height=1"});
+        QCOMPARE(window->OuterWidth(), 100);
+        QCOMPARE(window->OuterHeight(), 105);
+        window->Save_Set();
+        QCOMPARE(folder->value("Width"), "100");
+        QCOMPARE(folder->value("Height"), "105");
     }
 
     // Interrupted saves leave "tikotron.ini.XXXXXX"; nothing else goes.
@@ -450,10 +485,9 @@ private slots:
         QTest::addColumn<int>("interval");
         QTest::addColumn<bool>("aimed");
         QTest::newRow("one second") << 1000 << true;
-        QTest::newRow("two seconds") << 2000 << true;
         QTest::newRow("half a second") << 500 << true;
+        QTest::newRow("999 ms") << 999 << true;
         QTest::newRow("fastest") << 1 << true;
-        QTest::newRow("1001 ms") << 1001 << false;
     }
 
     // Whole seconds, and intervals below one, are aimed anew at every tick, at
@@ -496,7 +530,8 @@ private slots:
         QFETCH(int, request);
         start({"Pozice=1"});
         window->move(61, 72);
-        QuitRequests requests(window.get());
+        QuitRequests requests;
+        connect(&requests, &QuitRequests::Requested, window.get(), &TfCifernik1::Quit);
         QSignalSpy closed(window.get(), &TfCifernik1::Closed);
         if (request) {
             ::raise(request);
@@ -511,25 +546,36 @@ private slots:
         QCOMPARE(folder->value("Top"), "72");
     }
 
-    // Signals that come while the close is still running (here: its error box is
-    // up) neither end the process nor start a second close.
-    void signalsDuringTheCloseWait()
+    // A quit from outside may have nobody to answer a box: a refused save goes
+    // to the standard error output and the program ends. A signal that comes
+    // while the user's own close waits on its error box ends the program too.
+    void quitFromOutsideShowsNoBox_data()
     {
+        QTest::addColumn<bool>("userClosesFirst");
+        QTest::newRow("signal") << false;
+        QTest::newRow("signal during the close box's error") << true;
+    }
+
+    void quitFromOutsideShowsNoBox()
+    {
+        QFETCH(bool, userClosesFirst);
         start();
-        QVERIFY(QDir(folder->path()).mkdir("tikotron.ini")); // the save is refused: an error box
-        QuitRequests requests(window.get());
+        QVERIFY(QDir(folder->path()).mkdir("tikotron.ini")); // the save is refused
+        QuitRequests requests;
+        connect(&requests, &QuitRequests::Requested, window.get(), &TfCifernik1::Quit);
         QSignalSpy closed(window.get(), &TfCifernik1::Closed);
-        ModalAnswerer answerer([](QWidget *modal) {
-            ::raise(SIGTERM);
-            ::raise(SIGINT);
-            QCoreApplication::processEvents();
-            modal->close();
+        int boxes = 0;
+        ModalAnswerer answerer([&boxes](QWidget *) {
+            if (++boxes == 1)
+                ::raise(SIGTERM); // the box is left open: only the signal may end it
         });
-        ::raise(SIGTERM);
+        if (userClosesFirst)
+            QTimer::singleShot(0, window.get(), [this] { window->close(); });
+        else
+            ::raise(SIGTERM);
         QTRY_COMPARE(closed.count(), 1);
-        QCoreApplication::processEvents();
-        QCOMPARE(closed.count(), 1);
-        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(boxes, userClosesFirst ? 1 : 0);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // A settings file beside the program that refuses writes (another user's, or

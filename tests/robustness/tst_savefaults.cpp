@@ -36,6 +36,15 @@ QByteArray seriesFile(int last)
     return bytes;
 }
 
+// The file once the series written together has reached step `last`.
+QByteArray togetherFile(int last)
+{
+    QByteArray bytes = "[NASTAVENI]\r\n";
+    for (int k = 0; k < Keys; ++k)
+        bytes += key(k).toLatin1() + '=' + value(last).toLatin1() + "\r\n";
+    return bytes;
+}
+
 // The highest step whose value the file holds.
 int lastStepIn(const QByteArray &bytes)
 {
@@ -56,9 +65,12 @@ struct Outcome
 
 // Runs the writer for steps first .. first+count-1, as root or, given a user
 // id, as that user.
-Outcome runWriter(const QString &path, int first, int count, std::optional<uid_t> user = std::nullopt)
+Outcome runWriter(const QString &path, int first, int count, bool together = false,
+                  std::optional<uid_t> user = std::nullopt)
 {
     QStringList command{QStringLiteral(INIFILE_WRITER), path, QString::number(first), QString::number(count)};
+    if (together)
+        command << "together";
     if (user)
         command = QStringList{"setpriv", QStringLiteral("--reuid=%1").arg(*user), QStringLiteral("--regid=%1").arg(*user),
                               "--clear-groups"} + command;
@@ -107,6 +119,7 @@ private slots:
     void refusedWrite_data();
     void refusedWrite();
     void killedWhileWriting();
+    void killedWhileWritingTogether();
 
 private:
     bool mount(const char *source, const QString &target, const char *type, unsigned long flags,
@@ -186,7 +199,7 @@ void TestSaveFaults::refusedWrite()
     const QByteArray before = contents(path);
     const QStringList entriesBefore = entriesOf(folder);
 
-    const Outcome outcome = runWriter(path, Keys, 1, user);
+    const Outcome outcome = runWriter(path, Keys, 1, false, user);
 
     QCOMPARE(outcome.error, "Unable to write to " + path);
     QCOMPARE(outcome.exitCode, 2);
@@ -227,6 +240,36 @@ void TestSaveFaults::killedWhileWriting()
     }
     qInfo("%d steps written; %lld files of killed writes left beside the settings file", last + 1 - Keys,
           qlonglong(entriesOf(m_dir->path()).size() - 1));
+}
+
+// A save of several keys (the settings dialog's OK, the window's state at a
+// close) killed at random moments: the file holds all of one save or none of
+// it, never some keys new and some old.
+void TestSaveFaults::killedWhileWritingTogether()
+{
+    const QString path = m_dir->filePath("tikotron.ini");
+    QCOMPARE(runWriter(path, 0, 1, true).exitCode, 0);
+    int last = 0;
+    QCOMPARE(contents(path), togetherFile(last));
+
+    const quint32 seed = qEnvironmentVariableIsSet("TIKOTRON_SEED") ? qEnvironmentVariableIntValue("TIKOTRON_SEED")
+                                                                      : QRandomGenerator::global()->generate();
+    qInfo("random delays from seed %u (TIKOTRON_SEED=%u repeats them)", seed, seed);
+    QRandomGenerator delays(seed);
+    for (int round = 0; round < 50; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(INIFILE_WRITER), {path, QString::number(last + 1), "1000000", "together"});
+        QVERIFY(writer.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(lastStepIn(contents(path)) > last, 30000);
+        QThread::msleep(delays.bounded(20));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+
+        const QByteArray bytes = contents(path);
+        const int step = lastStepIn(bytes);
+        QVERIFY2(bytes == togetherFile(step), qPrintable(QStringLiteral("round %1: a mix of saves").arg(round)));
+        last = step;
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

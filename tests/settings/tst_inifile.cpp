@@ -7,12 +7,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -107,6 +110,10 @@ private slots:
     void permissionsKept_data();
     void permissionsKept();
     void writeReplacesWholeFile();
+    void otherEditorsFiles_data();
+    void otherEditorsFiles();
+    void unreadableFile_data();
+    void unreadableFile();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("tikotron.ini")); }
@@ -515,6 +522,81 @@ void TestIniFile::writeReplacesWholeFile()
 
     QCOMPARE(reader.readAll(), old);
     QCOMPARE(contents(path()), QByteArray("[NASTAVENI]\r\nInterval=500\r\n"));
+}
+
+// Files that editors other than Windows' write: read as the user meant them and
+// written back as they came, with no second section after them.
+void TestIniFile::otherEditorsFiles_data()
+{
+    QTest::addColumn<QByteArray>("file"); // AlarmText=Vstávej, in its own way
+    QTest::addColumn<QByteArray>("after"); // AlarmText=Zvoním and a new AlarmPov=1 written together
+
+    const QByteArray utf8 = QString::fromUtf8("[NASTAVENI]\r\nAlarmText=Vstávej\r\n").toUtf8();
+    const QByteArray utf8After = QString::fromUtf8("[NASTAVENI]\r\nAlarmText=Zvoním\r\nAlarmPov=1\r\n").toUtf8();
+    const auto utf16 = [](const QByteArray &text, QStringEncoder::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+        return QByteArray(encoder(QString::fromUtf8(text)));
+    };
+    QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + utf8 << "\xEF\xBB\xBF" + utf8After;
+    QTest::newRow("UTF-8 without a mark") << utf8 << utf8After;
+    QTest::newRow("UTF-16 LE") << utf16(utf8, QStringEncoder::Utf16LE) << utf16(utf8After, QStringEncoder::Utf16LE);
+    QTest::newRow("UTF-16 BE") << utf16(utf8, QStringEncoder::Utf16BE) << utf16(utf8After, QStringEncoder::Utf16BE);
+    QTest::newRow("CR line ends") << QByteArray("[NASTAVENI]\rAlarmText=Vst\xE1vej\rInterval=5\r")
+                                  << QByteArray("[NASTAVENI]\rAlarmText=Zvon\xEDm\rInterval=5\rAlarmPov=1\r");
+    QTest::newRow("Windows-1250, LF line ends") << QByteArray("[NASTAVENI]\nAlarmText=Vst\xE1vej\n")
+                                                << QByteArray("[NASTAVENI]\nAlarmText=Zvon\xEDm\nAlarmPov=1\n");
+}
+
+void TestIniFile::otherEditorsFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, after);
+
+    IniFile ini = fileWith(file);
+    QVERIFY(ini.Readable());
+    QCOMPARE(ini.ReadString(Nastaveni, "AlarmText", DefaultText), QString::fromUtf8("Vstávej"));
+    IniUpdate update;
+    update.WriteString("AlarmText", QString::fromUtf8("Zvoním"));
+    update.WriteBool("AlarmPov", true);
+    ini.Write(Nastaveni, update);
+    QCOMPARE(contents(path()), after);
+    QCOMPARE(ini.ReadString(Nastaveni, "AlarmText", DefaultText), QString::fromUtf8("Zvoním"));
+}
+
+// A file that is there but cannot be read gives defaults and is never written
+// over: a write would put defaults where the user's settings are.
+void TestIniFile::unreadableFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no permission to read") << "no permission";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestIniFile::unreadableFile()
+{
+    QFETCH(QString, kind);
+    const QByteArray old = "[NASTAVENI]\r\nInterval=100\r\n";
+    if (kind == "no permission") {
+        if (runningAsRoot())
+            QSKIP("root reads any file");
+        putFile(path(), old);
+        setMode(path(), 0200);
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    } else {
+        QVERIFY(QDir().mkdir(path()));
+    }
+    IniFile file(path());
+    QVERIFY(!file.Readable());
+    QCOMPARE(file.ReadString(Nastaveni, "Interval", DefaultText), DefaultText);
+    QCOMPARE(writeError(file, "Interval", "5"), "Unable to write to " + path());
+    const QFileInfo after(path());
+    QCOMPARE(after.isFile(), kind == "no permission");
+    if (kind == "no permission") {
+        setMode(path(), 0600);
+        QCOMPARE(contents(path()), old);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)
