@@ -29,6 +29,16 @@ QDateTime AlarmWatch::LastOccurrence(const QDateTime &now, QTime alarm)
     return today <= local ? today : LocalMoment(local.date().addDays(-1), alarm);
 }
 
+QDateTime AlarmWatch::NextOccurrence(const QDateTime &now, QTime alarm)
+{
+    if (!alarm.isValid())
+        return {};
+    // A day ahead, unless a short day (summer time begins) holds two of them.
+    const QDateTime dayAhead = LastOccurrence(now.addDays(1), alarm);
+    const QDateTime before = LastOccurrence(dayAhead.addSecs(-1), alarm);
+    return before > now ? before : dayAhead;
+}
+
 void AlarmWatch::Arm(const QDateTime &now)
 {
     m_passed = now.toSecsSinceEpoch();

@@ -24,6 +24,10 @@ public:
     // change ends; a time that the autumn change repeats, at its first pass.
     static QDateTime LastOccurrence(const QDateTime &now, QTime alarm);
 
+    // The first moment after 'now' at which the local clock shows 'alarm', by
+    // the same rules; none for a time that never comes.
+    static QDateTime NextOccurrence(const QDateTime &now, QTime alarm);
+
 private:
     qint64 m_passed = 0; // seconds since the epoch up to which alarm times have passed
 };

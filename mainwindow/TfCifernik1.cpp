@@ -73,7 +73,8 @@ void TfCifernik1::createComponents()
 
     Timer1.setTimerType(Qt::PreciseTimer);
     startTimer1();
-    Alarm.setInterval(500);
+    Alarm.setSingleShot(true);
+    Alarm.setTimerType(Qt::PreciseTimer);
 
     createMenus();
     TrayIcon1.setIcon(windowIcon());

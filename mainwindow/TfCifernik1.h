@@ -161,6 +161,7 @@ private:
     bool fitSurface();
     TClockState deviceFace(const QTime &now) const;
     void startTimer1();
+    void aimAlarmCheck();
     void firstExposed();
     void showFace(bool shown);
 

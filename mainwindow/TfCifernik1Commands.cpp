@@ -4,8 +4,6 @@
 
 #include "about/HelpAndWeb.h"
 #include "about/TfOaplikaci.h"
-#include "face/ClockPainter.h"
-#include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
@@ -112,9 +110,8 @@ void TfCifernik1::wireHandlers()
     connect(Budk1, &QAction::triggered, this, Guarded([this] { Budk1Click(); }));
     connect(Cas_Alarmu, &QAction::triggered, this, Guarded([this] { Cas_AlarmuClick(); }));
     connect(&Alarm, &QTimer::timeout, this, Guarded([this] {
-        // A face that is not shown is not painted: the check sees the time read here.
-        if (!m_faceShown)
-            Read_Time(ClockState, QTime::currentTime());
+        // Aimed before the check, which stops it when the alarm rings.
+        aimAlarmCheck();
         Do_Alarm();
     }));
     connect(&TrayIcon1, &QSystemTrayIcon::activated, this,

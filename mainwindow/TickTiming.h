@@ -11,3 +11,9 @@ bool TicksOnTheSecond(int interval);
 // after the wall clock's second changes, so that a tick shows the second that
 // has just begun. An interval below a second ticks at the next change.
 int DelayToNextTick(int interval, const QTime &now);
+
+// Milliseconds from 'nowMSecs' (since the epoch) to the alarm's next check:
+// just past the second 'dueSecs' (since the epoch) at which the alarm is due,
+// or past the second a minute from now when that comes first. A due second that
+// has come already is checked just past the next second.
+int DelayToAlarmCheck(qint64 nowMSecs, qint64 dueSecs);

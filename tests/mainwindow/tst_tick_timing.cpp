@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestTickTiming : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,31 @@ private slots:
         QFETCH(QTime, now);
         QFETCH(int, delay);
         QCOMPARE(DelayToNextTick(interval, now), delay);
+    }
+
+    // The alarm's check: just past the second it is due, or past the second a
+    // minute from now when that comes first.
+    void alarmCheckIsAimedAtTheAlarm_data()
+    {
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<qint64>("due");
+        QTest::addColumn<int>("delay");
+        const qint64 second = 1'797'000'000; // in December 2026
+        QTest::newRow("due in 30 s") << second * 1000 << second + 30 << 30002;
+        QTest::newRow("due in 30 s, late in the second") << second * 1000 + 700 << second + 30 << 29302;
+        QTest::newRow("due in 12 hours") << second * 1000 + 250 << second + 12 * 3600 << 59752;
+        QTest::newRow("never due") << second * 1000 << std::numeric_limits<qint64>::max() << 60002;
+        QTest::newRow("due this second") << second * 1000 + 400 << second << 602;
+        QTest::newRow("due a while ago") << second * 1000 << second - 3600 << 1002;
+        QTest::newRow("before 1970") << qint64(-1500) << qint64(-1) << 502;
+    }
+
+    void alarmCheckIsAimedAtTheAlarm()
+    {
+        QFETCH(qint64, now);
+        QFETCH(qint64, due);
+        QFETCH(int, delay);
+        QCOMPARE(DelayToAlarmCheck(now, due), delay);
     }
 
     void whichIntervalsAreAimed_data()
