@@ -53,15 +53,6 @@ for name in "${names[@]}"; do
   startup[$name]=$(tr ' ' '\n' <<<"${samples[$name]}" | grep . | median)
 done
 
-# CPU time of a process in nanoseconds: the run time of each of its threads, exact to the
-# scheduler's clock (the 10 ms ticks of /proc/PID/stat are too coarse for a minute of idling).
-cpu_ns() {
-  local sum=0 ns _
-  for task in /proc/"$1"/task/*/schedstat; do
-    read -r ns _ <"$task" 2>/dev/null && sum=$((sum + ns))
-  done
-  echo "$sum"
-}
 memory_kib() { awk -v key="$2:" '$1 == key {print $2}' /proc/"$1"/smaps_rollup; }
 
 # Each clock alone with the X server, round after round; the cheapest round of each counts.

@@ -23,3 +23,13 @@ our_client_size() {
   kill "$CLOCK_PID"
   wait "$CLOCK_PID" 2>/dev/null || true
 }
+
+# CPU time of a process in nanoseconds: the run time of each of its threads, exact to the
+# scheduler's clock (the 10 ms ticks of /proc/PID/stat are too coarse for a minute of idling).
+cpu_ns() {
+  local sum=0 ns _
+  for task in /proc/"$1"/task/*/schedstat; do
+    read -r ns _ <"$task" 2>/dev/null && sum=$((sum + ns))
+  done
+  echo "$sum"
+}

@@ -102,8 +102,12 @@ QRegion FaceLayers::Paint(Canvas &canvas, TColor windowColor, TClockState &state
     const DrawnHand minute = drawnHand(canvas, state, hands.minute);
     const DrawnHand second = drawnHand(canvas, state, hands.second);
 
+    const bool handsMoved = !hour.sameLook(m_hour) || !minute.sameLook(m_minute);
+    // The surface already shows this frame: nothing is drawn or renewed.
+    if (!whole && !dialChanged && !handsMoved && second.sameLook(m_second))
+        return {};
     QRegion area = whole || dialChanged ? QRegion(all) : QRegion(m_second.box) + second.box;
-    if (dialChanged || !hour.sameLook(m_hour) || !minute.sameLook(m_minute)) {
+    if (dialChanged || handsMoved) {
         const QRegion moved = dialChanged ? QRegion(all) : QRegion(m_hour.box) + m_minute.box + hour.box + minute.box;
         area += moved;
         m_hour = hour;

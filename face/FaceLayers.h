@@ -16,7 +16,7 @@ public:
     // Draws the frame at 'now' on the canvas's surface, as a cleared window with
     // Paint_Clock over it would show it, and returns the area it renewed: all of it
     // when 'whole', when the surface's size or the dial changed; otherwise only
-    // where the hands were and are.
+    // where the hands were and are, and nothing when they look as in the last frame.
     QRegion Paint(Canvas &canvas, TColor windowColor, TClockState &state, const QTime &now, bool whole);
 
 private:

@@ -75,7 +75,8 @@ void TfCifernik1::createComponents()
 
     Timer1.setTimerType(Qt::PreciseTimer);
     startTimer1();
-    Alarm.setInterval(500);
+    Alarm.setSingleShot(true);
+    Alarm.setTimerType(Qt::PreciseTimer);
 
     createMenus();
     TrayIcon1.setIcon(windowIcon());
@@ -176,8 +177,10 @@ void TfCifernik1::Zmen_Velikost()
 void TfCifernik1::Updejtni()
 {
     // Painted at once: a posted update would take a tick once more through the
-    // event loop's wake-up.
-    repaint(renewFace(m_renewWhole));
+    // event loop's wake-up. A tick that moves no hand sends nothing.
+    const QRegion renewed = renewFace(m_renewWhole);
+    if (!renewed.isEmpty())
+        repaint(renewed);
     if (Timer1.isSingleShot())
         startTimer1();
 }
@@ -407,16 +410,17 @@ void TfCifernik1::SetTimer1Interval(int milliseconds)
     startTimer1();
 }
 
-// Whole seconds tick just after the wall clock's second changes, aimed anew at
-// every tick, so that the second hand moves with the second; other intervals
-// tick at their own pace.
+// Whole seconds and intervals below a second tick just after the wall clock's
+// second changes, aimed anew at every tick, so that the second hand moves with
+// the second and no tick finds the face as it was; other intervals tick at
+// their own pace. A face that nobody sees is not ticked at all.
 void TfCifernik1::startTimer1()
 {
-    if (m_timer1Interval <= 0) {
+    if (m_timer1Interval <= 0 || !m_faceShown) {
         Timer1.stop();
         return;
     }
-    const bool onTheSecond = m_timer1Interval % 1000 == 0;
+    const bool onTheSecond = TicksOnTheSecond(m_timer1Interval);
     Timer1.setSingleShot(onTheSecond);
     if (!onTheSecond) {
         Timer1.start(m_timer1Interval);
@@ -456,27 +460,53 @@ void TfCifernik1::resizeEvent(QResizeEvent *event)
 
 void TfCifernik1::showEvent(QShowEvent *)
 {
+    // Installed once: a filter installed again only moves to the front.
+    windowHandle()->installEventFilter(this);
     if (m_exposed)
         return;
-    windowHandle()->installEventFilter(this);
     // Learnt once the window manager has placed the window (weston's Xwayland
     // places it after the first exposure), before its user can have moved it.
     m_askedPlace = pos();
     QTimer::singleShot(1000, this, [this] { outerOrigin(); });
 }
 
-// The window manager's frame is known once the window is first on the screen:
-// the outer size set until then is given to the window now.
+void TfCifernik1::hideEvent(QHideEvent *)
+{
+    showFace(false);
+}
+
 bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_exposed && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        m_exposed = true;
-        windowHandle()->removeEventFilter(this);
-        // Another screen may have another scale: the face is drawn anew for it.
-        connect(windowHandle(), &QWindow::screenChanged, this, Guarded([this] { update(renewFace(true)); }));
-        setOuterSize(m_pendingOuter);
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (!m_exposed && windowHandle()->isExposed())
+            firstExposed();
+        showFace(windowHandle()->isExposed());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The window manager's frame is known once the window is first on the screen:
+// the outer size set until then is given to the window now.
+void TfCifernik1::firstExposed()
+{
+    m_exposed = true;
+    // Another screen may have another scale: the face is drawn anew for it.
+    connect(windowHandle(), &QWindow::screenChanged, this, Guarded([this] { update(renewFace(true)); }));
+    setOuterSize(m_pendingOuter);
+}
+
+// Only a face that the window system shows is ticked: hidden into the tray,
+// iconified or otherwise not exposed, the clock neither wakes nor draws. Shown
+// again, the face is drawn for the time now before Qt paints what was exposed,
+// so that its first frame is right.
+void TfCifernik1::showFace(bool shown)
+{
+    if (shown == m_faceShown)
+        return;
+    m_faceShown = shown;
+    if (shown)
+        update(renewFace(true));
+    startTimer1();
 }
 
 // The settings dialog and the other modal windows are modal to this window

@@ -108,6 +108,7 @@ public:
     bool AlphaBlend() const { return m_alphaBlend; }
     int AlphaBlendValue() const { return m_alphaBlendValue; }
     void SetTimer1Interval(int milliseconds);
+    int Timer1Interval() const { return m_timer1Interval; }
 
     const QImage &Surface() const { return m_surface; }
 
@@ -146,6 +147,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -168,13 +170,17 @@ private:
     bool fitSurface();
     TClockState deviceFace(const QTime &now) const;
     void startTimer1();
+    void aimAlarmCheck();
+    void firstExposed();
+    void showFace(bool shown);
 
     AlarmWatch m_alarmWatch;
     bool m_closing = false;
     bool m_quitting = false;
     // Runs the resize handler again once the sizes have settled.
     QTimer m_resizeSettled;
-    bool m_exposed = false;
+    bool m_exposed = false; // once on the screen: the frame is known
+    bool m_faceShown = false; // exposed now: the face is ticked
     // The place asked for at the first show, until the clock moves itself, and
     // where the window manager put the client area from it.
     std::optional<QPoint> m_askedPlace;

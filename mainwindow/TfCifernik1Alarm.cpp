@@ -7,6 +7,7 @@
 #include "alarm/TimeText.h"
 #include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
+#include "mainwindow/TickTiming.h"
 #include "platform/ModalDialog.h"
 #include "settings/DefaultSoundPath.h"
 #include "settings/TfNastaveni.h"
@@ -14,10 +15,25 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include <limits>
+
 void TfCifernik1::ArmAlarm()
 {
     m_alarmWatch.Arm(WallClock());
-    Alarm.start();
+    aimAlarmCheck();
+}
+
+// The next check falls just past the second at which the alarm (or its
+// snooze) is due, and a
+// minute from now at the latest: a clock set by hand or by NTP, a resume from
+// suspend or a new time zone moves that moment, and is noticed within a minute.
+// Aimed at the second, a check falls in the face's own tick and wakes nothing more.
+void TfCifernik1::aimAlarmCheck()
+{
+    const TClockState &st = ClockState;
+    const QDateTime now = WallClock();
+    const QDateTime due = m_alarmWatch.Next(now, QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec), st.AlarmDny);
+    Alarm.start(DelayToAlarmCheck(now.toMSecsSinceEpoch(), due.isValid() ? due.toSecsSinceEpoch() : std::numeric_limits<qint64>::max()));
 }
 
 void TfCifernik1::SnoozeAlarm()
@@ -67,6 +83,9 @@ void TfCifernik1::Cas_AlarmuClick()
     st.AlarmHod = uint16_t(time.hour());
     st.AlarmMin = uint16_t(time.minute());
     st.AlarmSec = uint16_t(time.second());
+    // A running check is aimed at the new time; a rung alarm stays rung.
+    if (Alarm.isActive())
+        aimAlarmCheck();
     // The time as set, not as typed: the caption shows what will ring.
     setWindowTitle(alarmCaption());
     Save_Set();

@@ -112,7 +112,11 @@ void TfCifernik1::wireHandlers()
     connect(Konec2, &QAction::triggered, this, Guarded([this] { Konec(); }));
     connect(Budk1, &QAction::triggered, this, Guarded([this] { Budk1Click(); }));
     connect(Cas_Alarmu, &QAction::triggered, this, Guarded([this] { Cas_AlarmuClick(); }));
-    connect(&Alarm, &QTimer::timeout, this, Guarded([this] { Do_Alarm(); }));
+    connect(&Alarm, &QTimer::timeout, this, Guarded([this] {
+        // Aimed before the check, which stops it when the alarm rings.
+        aimAlarmCheck();
+        Do_Alarm();
+    }));
     connect(&TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { RunHandler([&] { Show_Menu(reason); }); });
 }

@@ -1,14 +1,33 @@
 #include "mainwindow/TickTiming.h"
 
+#include <algorithm>
+
 namespace {
 
 // Past the change of the second by this much, so that a timer on time never
 // reads the second before it.
 constexpr int AfterTheSecond = 2;
 
+constexpr int Second = 1000;
+
+// The alarm is checked at least this often (seconds), re-aimed at each check.
+constexpr qint64 LongestAlarmWait = 60;
+
 } // namespace
+
+bool TicksOnTheSecond(int interval)
+{
+    return interval > 0 && (interval < Second || interval % Second == 0);
+}
 
 int DelayToNextTick(int interval, const QTime &now)
 {
-    return interval - now.msec() + AfterTheSecond;
+    return std::max(interval, Second) - now.msec() + AfterTheSecond;
+}
+
+int DelayToAlarmCheck(qint64 nowMSecs, qint64 dueSecs)
+{
+    const qint64 nowSecs = nowMSecs / Second - (nowMSecs % Second < 0 ? 1 : 0);
+    const qint64 checkSecs = std::clamp(dueSecs, nowSecs + 1, nowSecs + LongestAlarmWait);
+    return int(checkSecs * Second + AfterTheSecond - nowMSecs);
 }

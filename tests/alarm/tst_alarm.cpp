@@ -122,6 +122,21 @@ class TestAlarm : public QObject
         QCOMPARE(window->windowTitle().startsWith("Tikotron - (Alarm: "), on);
     }
 
+    void setAlarm(QTime alarm)
+    {
+        ClockState.AlarmHod = uint16_t(alarm.hour());
+        ClockState.AlarmMin = uint16_t(alarm.minute());
+        ClockState.AlarmSec = uint16_t(alarm.second());
+    }
+
+    // Lets the Alarm timer's check run now, as its aimed moment would, and waits
+    // until it has run: it aims the timer anew.
+    void checkNow()
+    {
+        window->Alarm.start(0);
+        QTRY_VERIFY(!window->Alarm.isActive() || window->Alarm.interval() > 0);
+    }
+
 private slots:
     // The sound helper started by a ring finds no sound server: every ring is silent.
     void initTestCase()
@@ -553,6 +568,75 @@ private slots:
         now = now.addDays(1).addSecs(-1);
         window->Do_Alarm(); // but the next day
         QVERIFY(dialog->isVisible());
+    }
+
+    // The check waits for the second the alarm is due, and a minute at most.
+    void checkIsAimedAtTheAlarm()
+    {
+        start({"AlarmPov=1"});
+        setAlarm(QTime(7, 0, 0));
+        now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 30));
+        window->ArmAlarm();
+        QVERIFY(window->Alarm.isSingleShot());
+        QCOMPARE(window->Alarm.interval(), 30002);
+        now = QDateTime(QDate(2026, 12, 15), QTime(5, 0, 0));
+        window->ArmAlarm();
+        QCOMPARE(window->Alarm.interval(), 60002);
+        checkNow();
+        QCOMPARE(window->Alarm.interval(), 60002);
+        // A new time is aimed at at once.
+        PromptAnswer answer{"5:00:10", true, {}};
+        ModalAnswerer answerer(std::ref(answer));
+        window->Cas_Alarmu->trigger();
+        QCOMPARE(window->Alarm.interval(), 10002);
+    }
+
+    // The wall clock set forward over the alarm time: the next check rings.
+    void ringsAtAJumpForward()
+    {
+        start({"AlarmPov=1", "AlarmPlay=0"});
+        setAlarm(QTime(7, 0, 0));
+        now = QDateTime(QDate(2026, 12, 15), QTime(5, 0, 0));
+        window->ArmAlarm();
+        now = QDateTime(QDate(2026, 12, 15), QTime(7, 0, 20));
+        checkNow();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!window->Alarm.isActive());
+    }
+
+    // The wall clock set back over the alarm time after a ring: it does not
+    // ring again as the clock passes that time once more.
+    void doesNotRingTwiceAtAJumpBack()
+    {
+        start({"AlarmPov=1", "AlarmPlay=0"});
+        setAlarm(QTime(7, 0, 0));
+        now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 59));
+        window->ArmAlarm();
+        now = now.addSecs(1);
+        checkNow();
+        QVERIFY(dialog->isVisible());
+        dialog->Button3.click(); // "Opakovat": armed again
+        dialog->hide();
+        for (const QTime time : {QTime(6, 59, 0), QTime(7, 0, 0), QTime(7, 0, 30)}) {
+            now = QDateTime(QDate(2026, 12, 15), time);
+            checkNow();
+            QVERIFY2(!dialog->isVisible(), qPrintable(time.toString()));
+        }
+        QVERIFY(window->Alarm.isActive());
+    }
+
+    // Hidden into the tray, its face standing still, the clock rings when the
+    // alarm falls due, from the timer aimed at it.
+    void ringsWhenDueWhileHidden()
+    {
+        start({"AlarmPov=1", "AlarmPlay=0"});
+        window->WallClock = &QDateTime::currentDateTime;
+        window->hide();
+        QVERIFY(!window->Timer1.isActive());
+        setAlarm(QTime::currentTime().addSecs(2));
+        window->ArmAlarm();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 10000);
+        QVERIFY(!window->isVisible());
     }
 
     void answersActOnTheStateOfTheirMoment()

@@ -219,6 +219,40 @@ private slots:
                                                  << QTime(2, 30, 0) << QList{true, false, false, false};
     }
 
+    // Where the alarm's check is aimed: the first moment after now at which
+    // the local clock shows the alarm time.
+    // The next ring of a watch with no snooze, where a check is aimed.
+    void nextRing_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QTime>("alarm");
+        QTest::addColumn<QDateTime>("next");
+        const QDate day(2026, 12, 15);
+        const QTime alarm(7, 0, 0);
+        QTest::newRow("later today") << QDateTime(day, QTime(6, 0)) << alarm << QDateTime(day, alarm);
+        QTest::newRow("at the alarm second") << QDateTime(day, alarm) << alarm << QDateTime(day.addDays(1), alarm);
+        QTest::newRow("passed today") << QDateTime(day, QTime(8, 0)) << alarm << QDateTime(day.addDays(1), alarm);
+        QTest::newRow("hour beyond the clock") << QDateTime(day, QTime(8, 0)) << QTime() << QDateTime();
+        // Europe/Prague: 29 March 2026 skips 02:00-03:00; 25 October 2026 repeats 02:00-03:00.
+        QTest::newRow("skipped by summer time") << QDateTime(QDate(2026, 3, 29), QTime(1, 0)) << QTime(2, 30)
+                                                << QDateTime(QDate(2026, 3, 29), QTime(3, 0));
+        QTest::newRow("before the short day") << QDateTime(QDate(2026, 3, 28), QTime(3, 30)) << QTime(3, 15)
+                                              << QDateTime(QDate(2026, 3, 29), QTime(3, 15));
+        QTest::newRow("repeated by winter time") << QDateTime(QDate(2026, 10, 25), QTime(0, 0)) << QTime(2, 30)
+                                                 << QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC).toLocalTime();
+    }
+
+    void nextRing()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QTime, alarm);
+        QFETCH(QDateTime, next);
+        const QDateTime found = AlarmWatch().Next(now, alarm);
+        QCOMPARE(found.isValid(), next.isValid());
+        if (next.isValid())
+            QCOMPARE(found.toSecsSinceEpoch(), next.toSecsSinceEpoch());
+    }
+
     void watch()
     {
         QFETCH(QDateTime, armed);

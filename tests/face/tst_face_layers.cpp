@@ -194,6 +194,20 @@ private slots:
         QVERIFY(!minuteToo.contains(QPoint(100, 50)));
     }
 
+    // A tick within the second of the last frame finds every hand as it was: it
+    // renews nothing and leaves the surface as it is. A hand's new colour at the
+    // same time is a change.
+    void tickThatMovesNothingRenewsNothing()
+    {
+        TwoClocks clocks(Face(0, 344, 1), 344);
+        clocks.tick(QTime(10, 8, 15, 100));
+        QCOMPARE(clocks.tick(QTime(10, 8, 15, 600)), QRegion());
+        QVERIFY(clocks.layeredImage == clocks.wholeImage);
+        clocks.edit([](TClockState &s) { s.BarvaSec = Blue; });
+        QCOMPARE(clocks.tick(QTime(10, 8, 15, 900)), QRegion(167, 159, 138, 2));
+        QVERIFY(clocks.layeredImage == clocks.wholeImage);
+    }
+
     // Each of the sixty places of the second hand, and the minute turning: the
     // area a tick renews, all that reaches the window, holds every pixel that
     // changed since the last frame.

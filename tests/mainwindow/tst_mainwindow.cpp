@@ -18,10 +18,23 @@
 #include <QTemporaryDir>
 #include <QDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
+
+// Counts the paint events that a widget receives.
+struct PaintCounter : QObject
+{
+    int count = 0;
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 class TestMainWindow : public QObject
 {
@@ -77,7 +90,7 @@ private slots:
         QCOMPARE(ClockState.BarvaMin, 65535);
         QCOMPARE(ClockState.BarvaSec, 255);
         QCOMPARE(ClockState.Cifernik, 0);
-        QCOMPARE(window->Timer1.interval(), 500);
+        QCOMPARE(window->Timer1Interval(), 500);
         QVERIFY(window->Timer1.isActive());
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(window->windowOpacity(), 1.0);
@@ -467,17 +480,66 @@ private slots:
         QVERIFY(window->Surface() == wholeFrame());
     }
 
+    // A tick within the second of the last frame moves no hand: nothing is
+    // painted, so nothing reaches the window system.
+    void tickThatMovesNothingPaintsNothing()
+    {
+        start({"Interval=0"});
+        PaintCounter paints(window.get());
+        int second = -1;
+        while (second != ClockState.TimeSec) { // both ticks within one second
+            window->Updejtni();
+            second = ClockState.TimeSec;
+            paints.count = 0;
+            window->Updejtni();
+        }
+        QCOMPARE(paints.count, 0);
+        waitForTheNextSecond();
+        window->Updejtni();
+        QCOMPARE(paints.count, 1);
+    }
+
+    // Hidden, the clock neither ticks nor paints; shown again, its first frame
+    // shows the time then, whole, before any tick.
+    void hiddenFaceRestsAndIsRightWhenShown()
+    {
+        start({"Interval=20"});
+        window->hide();
+        QVERIFY(!window->Timer1.isActive());
+        const QImage hidden = window->Surface().copy();
+        const QTime hiddenAt(ClockState.TimeHour, ClockState.TimeMin, ClockState.TimeSec);
+        PaintCounter paints(window.get());
+        waitForTheNextSecond();
+        waitForTheNextSecond();
+        QCOMPARE(paints.count, 0);
+        QVERIFY(window->Surface() == hidden);
+        QCOMPARE(QTime(ClockState.TimeHour, ClockState.TimeMin, ClockState.TimeSec), hiddenAt);
+
+        const QTime now = QTime::currentTime();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->Timer1.isActive());
+        QVERIFY(QTime(ClockState.TimeHour, ClockState.TimeMin, ClockState.TimeSec) >= QTime(now.hour(), now.minute(), now.second()));
+        QVERIFY(window->Surface() == wholeFrame());
+        QImage shown(window->size(), QImage::Format_RGB32);
+        shown.fill(Qt::magenta);
+        window->render(&shown);
+        QVERIFY(shown == window->Surface());
+    }
+
     void wholeSecondsTickOnTheSecond_data()
     {
         QTest::addColumn<int>("interval");
         QTest::addColumn<bool>("aimed");
         QTest::newRow("one second") << 1000 << true;
-        QTest::newRow("half a second") << 500 << false;
-        QTest::newRow("999 ms") << 999 << false;
+        QTest::newRow("half a second") << 500 << true;
+        QTest::newRow("999 ms") << 999 << true;
+        QTest::newRow("fastest") << 1 << true;
     }
 
-    // Whole seconds are aimed anew at every tick, at most a second (and the
-    // margin past its change) ahead; other intervals repeat at their own pace.
+    // Whole seconds, and intervals below one, are aimed anew at every tick, at
+    // most their whole seconds (and the margin past the change) ahead; other
+    // intervals repeat at their own pace.
     void wholeSecondsTickOnTheSecond()
     {
         QFETCH(int, interval);
@@ -489,10 +551,11 @@ private slots:
             QCOMPARE(window->Timer1.interval(), interval);
             return;
         }
+        const int seconds = std::max(interval, 1000);
         window->Updejtni();
         QVERIFY(window->Timer1.isActive());
-        QVERIFY(window->Timer1.interval() <= interval + 2);
-        QVERIFY(window->Timer1.interval() > interval - 1000);
+        QVERIFY(window->Timer1.interval() <= seconds + 2);
+        QVERIFY(window->Timer1.interval() > seconds - 1000);
         const int second = ClockState.TimeSec;
         QTRY_VERIFY_WITH_TIMEOUT(ClockState.TimeSec != second, 10000);
         QVERIFY(window->Timer1.isActive());
