@@ -29,11 +29,15 @@ set_time "2026-12-19 07:50:15"
 wait_for 100 'near "$id" 230 160 "#FF0000"' || fail "the clock did not show Saturday 07:50:15"
 set_time "2026-12-19 07:50:30"
 wait_for 100 'near "$id" 167 220 "#FF0000"' || fail "the clock did not show Saturday 07:50:30"
+# The alarm is checked at its time and at least once a minute: a clock moved by
+# hand is seen within a minute. An absence has no moment to poll for, so this
+# waits out one such minute.
+sleep 62
 ! alarm_dialog >/dev/null || fail "the alarm rang on Saturday"
 pass "Saturday at the time rings nothing"
 
 set_time "2026-12-21 07:30:00" # Monday
-wait_for 100 alarm_dialog || { describe_x_state >&2; fail "the alarm did not ring on Monday"; }
+wait_for 700 alarm_dialog || { describe_x_state >&2; fail "the alarm did not ring on Monday"; }
 xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Return
 xdotool keyup Return
 wait_for 50 '! alarm_dialog' || fail "Enter did not answer the ring"
@@ -43,7 +47,7 @@ expect_eq "the caption after Enter" "$(xdotool getwindowname "$id")" "Tikotron -
 pass "Monday rings and Enter leaves the alarm on"
 
 set_time "2026-12-22 07:30:00" # Tuesday
-wait_for 100 alarm_dialog || { describe_x_state >&2; fail "the alarm did not ring on Tuesday"; }
+wait_for 700 alarm_dialog || { describe_x_state >&2; fail "the alarm did not ring on Tuesday"; }
 pass "Tuesday at the time rings again"
 stop_clock
 expect_eq "stored after the end" "$(ini_value "$folder" AlarmPov) $(ini_value "$folder" AlarmDny)" "1 1111100"
