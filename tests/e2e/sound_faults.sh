@@ -46,7 +46,7 @@ start_ringing_clock() {
   read -r hour minute second <<<"$(date -d "@$(($(date +%s) + lead + 1))" '+%H %M %S')"
   { printf '[NASTAVENI]\r\n'
     printf '%s\r\n' AlarmPov=1 "AlarmHod=$hour" "AlarmMin=$minute" "AlarmSec=$second" AlarmPlay=1 \
-      "AlarmFile=$E2E_TMP/ring.wav"; } >"$folder/tikotron.ini"
+      "AlarmFile=$E2E_TMP/ring.wav" Pozice=1 Left=0 Top=0; } >"$folder/tikotron.ini"
   start_clock "$folder" "$@"
 }
 
@@ -67,7 +67,9 @@ ring_case() {
   wait_for $(((lead + 4) * 10)) alarm_dialog || fail "$name: the alarm did not ring on time"
   local before
   before=$(face)
-  wait_for 30 '[ "$(face)" != "$before" ]' || fail "$name: the face stopped at the ring"
+  # Ten seconds: the boxes over the clock (the alarm dialog, the start-up error
+  # about a sound that cannot play) may hide the second hand for a few of them.
+  wait_for 100 '[ "$(face)" != "$before" ]' || fail "$name: the face stopped at the ring"
   if [ "$sound" != any ]; then
     wait_for 200 "${sound}_heard_in '$recording'" || fail "$name: not the $sound sound (maximum amplitude $(loudness "$recording"))"
   fi
@@ -79,7 +81,7 @@ ring_case() {
     xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
     wait_for 10 '! alarm_dialog' || fail "$name: Escape was not answered at once"
     before=$(face)
-    wait_for 30 '[ "$(face)" != "$before" ]' || fail "$name: the face stopped after the answer"
+    wait_for 100 '[ "$(face)" != "$before" ]' || fail "$name: the face stopped after the answer"
   fi
   if [ "$ending" != TERM ]; then
     kill -KILL "$CLOCK_PID"
