@@ -109,7 +109,7 @@ FileText decodeFile(const QByteArray &raw)
         return {fromUtf16(QStringDecoder::Utf16LE), Encoding::Utf16LE};
     if (raw.startsWith(Utf16BEMark))
         return {fromUtf16(QStringDecoder::Utf16BE), Encoding::Utf16BE};
-        if (!isAscii(raw) && isUtf8(raw))
+    if (!isAscii(raw) && isUtf8(raw))
         return {raw, Encoding::Utf8};
     return {raw, Encoding::Windows1250};
 }
