@@ -50,6 +50,17 @@ bool ambiguous(const QByteArray &bytes)
     return !ascii && !decoder.hasError();
 }
 
+// A file without a mark reads as UTF-8 when it is valid UTF-8 whose text
+// Windows-1250 could hold too. Windows-1250 has no mark: a write that removes
+// the file's last byte that is not UTF-8, or adds the first, turns how the
+// whole file reads, and the names in it with it.
+bool readsAsUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return !decoder.hasError() && inCodePage(text);
+}
+
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -84,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     file.WriteString(section, key, value);
 
     if (!storable(section) || !storableKey(key) || !storableValue(value))
+        return 0;
+    if (readsAsUtf8(bytes) != readsAsUtf8(contents(path)))
         return 0;
     FUZZ_CHECK(file.ReadString(section, key, QStringLiteral("<missing>")) == value.left(2047));
     if (ambiguous(bytes) || ambiguous(contents(path)))

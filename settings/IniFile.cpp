@@ -11,7 +11,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -60,22 +59,15 @@ constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
 constexpr char Utf16LEMark[] = "\xFF\xFE";
 constexpr char Utf16BEMark[] = "\xFE\xFF";
 
-// The characters that Windows-1250 has, and so the settings' texts: Latin
-// letters, spacing accents, punctuation, the euro and the trade mark sign.
-bool inSettingsRepertoire(char16_t c)
-{
-    return c < 0x80 || (c >= 0xA0 && c < 0x250) || (c >= 0x2B0 && c < 0x300) || (c >= 0x2000 && c < 0x2150);
-}
-
-// Text that a Linux editor saved as UTF-8 without a mark. Windows-1250 text
-// with Czech letters is seldom valid UTF-8, and where it is ("RŮŽE" is, as
-// U+064E after the R), it decodes to characters that no settings text holds.
+// Text that a Linux editor saved as UTF-8 without a mark: the settings' texts
+// are what Windows-1250 can hold. Windows-1250 text with Czech letters is
+// seldom valid UTF-8, and where it is ("RŮŽE" is, as U+064E after the R;
+// "Č…" as U+0205), it decodes to characters that Windows-1250 lacks.
 bool isUtf8(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
-    return !decoder.hasError()
-        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return inSettingsRepertoire(c.unicode()); });
+    return !decoder.hasError() && FromWindows1250(ToWindows1250(text)) == text;
 }
 
 // The file's text as the lines below work on it: its own 8-bit text, or

@@ -112,6 +112,7 @@ private slots:
     void writeReplacesWholeFile();
     void otherEditorsFiles_data();
     void otherEditorsFiles();
+    void czechCapitalsStayWindows1250_data();
     void czechCapitalsStayWindows1250();
     void unreadableFile_data();
     void unreadableFile();
@@ -565,12 +566,23 @@ void TestIniFile::otherEditorsFiles()
 }
 
 // "RŮŽE" in Windows-1250 is valid UTF-8 (U+064E after the R), but no Czech text.
+// Windows-1250 text that happens to be valid UTF-8 stays Windows-1250.
+void TestIniFile::czechCapitalsStayWindows1250_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("RŮŽE") << QByteArray("R\xD9\x8E\x45") << QString::fromUtf8("RŮŽE");
+    QTest::newRow("Č before an ellipsis") << QByteArray("Bod \xC8\x85") << QString::fromUtf8("Bod Č…");
+}
+
 void TestIniFile::czechCapitalsStayWindows1250()
 {
-    IniFile ini = fileWith("[NASTAVENI]\r\nAlarmText=R\xD9\x8E\x45\r\n");
-    QCOMPARE(ini.ReadString(Nastaveni, "AlarmText", DefaultText), QString::fromUtf8("RŮŽE"));
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    IniFile ini = fileWith("[NASTAVENI]\r\nAlarmText=" + bytes + "\r\n");
+    QCOMPARE(ini.ReadString(Nastaveni, "AlarmText", DefaultText), text);
     ini.WriteBool(Nastaveni, "AlarmPov", true);
-    QCOMPARE(contents(path()), QByteArray("[NASTAVENI]\r\nAlarmText=R\xD9\x8E\x45\r\nAlarmPov=1\r\n"));
+    QCOMPARE(contents(path()), "[NASTAVENI]\r\nAlarmText=" + bytes + "\r\nAlarmPov=1\r\n");
 }
 
 // A file that is there but cannot be read gives defaults and is never written
