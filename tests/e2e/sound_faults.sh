@@ -78,8 +78,7 @@ ring_case() {
   if [ "$ending" = KILL-RINGING ]; then
     [ -n "$(helpers_of "$folder")" ] || fail "$name: no helper at work"
   else
-    xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
-    wait_for 10 '! alarm_dialog' || fail "$name: Escape was not answered at once"
+    answer_alarm Escape || fail "$name: Escape was not answered at once"
     before=$(face)
     wait_for 100 '[ "$(face)" != "$before" ]' || fail "$name: the face stopped after the answer"
   fi
