@@ -10,9 +10,6 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-alarm_dialog() { clock_dialog Alarm; }
-clock_folder() { dirname "$(readlink "/proc/$CLOCK_PID/exe")"; }
-
 # A clock whose time starts at 06:59:45 with its alarm at 07:00:00: it rings some
 # 15 s after it starts, time enough to hold a key or give another window the keys.
 start_ringing_clock() {
