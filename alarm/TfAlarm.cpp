@@ -107,8 +107,7 @@ TfAlarm::TfAlarm()
     m_settling.setInterval(SettleMs);
     m_settling.setTimerType(Qt::PreciseTimer); // a whole second, never less
     // Keys reach a button with the focus first, the dialog itself when none has it.
-    for (QWidget *receiver : {static_cast<QWidget *>(this), static_cast<QWidget *>(&Button1),
-                              static_cast<QWidget *>(&Button2), static_cast<QWidget *>(&Button3)})
+    for (QWidget *receiver : std::initializer_list<QWidget *>{this, &Button1, &Button2, &Button3})
         receiver->installEventFilter(this);
 
     connect(&m_settling, &QTimer::timeout, this, &TfAlarm::Settle);
