@@ -7,7 +7,8 @@
 #include "platform/ErrorBox.h"
 #include "settings/TfNastaveni.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTextLayout>
 
@@ -102,6 +103,14 @@ TfAlarm::TfAlarm()
             fNastaveni->MP1.PlayButton.setDisabled(ringing);
     });
 
+    m_settling.setSingleShot(true);
+    m_settling.setInterval(SettleMs);
+    m_settling.setTimerType(Qt::PreciseTimer); // a whole second, never less
+    // Keys reach a button with the focus first, the dialog itself when none has it.
+    for (QWidget *receiver : std::initializer_list<QWidget *>{this, &Button1, &Button2, &Button3})
+        receiver->installEventFilter(this);
+
+    connect(&m_settling, &QTimer::timeout, this, &TfAlarm::Settle);
     connect(&Button1, &QPushButton::clicked, this, Guarded([this] { Vypnout(); }));
     connect(&Button2, &QPushButton::clicked, this, Guarded([this] { Zdrimnout(); }));
     connect(&Button3, &QPushButton::clicked, this, Guarded([this] { Opakovat(); }));
@@ -141,13 +150,54 @@ void TfAlarm::Ring(const QString &text)
     lSound.hide();
     layOut();
     move(screen->geometry().center() - rect().center());
+    m_keys.Open();
+    enableAnswers(false);
+    m_settling.start();
+    const bool clockActive = QApplication::activeWindow() != nullptr;
+    setAttribute(Qt::WA_ShowWithoutActivating, !clockActive);
     show();
     raise();
-    activateWindow();
+    if (clockActive)
+        activateWindow();
+}
+
+void TfAlarm::Settle()
+{
+    m_settling.stop();
+    m_keys.Settle();
+    enableAnswers(true);
+}
+
+// Disabled buttons take no click, no shortcut and no Enter, and Escape and
+// the close box answer only through Button1.
+void TfAlarm::enableAnswers(bool enabled)
+{
+    for (QPushButton *button : {&Button1, &Button2, &Button3})
+        button->setEnabled(enabled);
+    if (enabled)
+        Button1.setFocus();
+}
+
+bool TfAlarm::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return QDialog::eventFilter(watched, event);
+    // A key that its first receiver leaves goes on to the dialog: judged once.
+    if (watched != (focusWidget() ? focusWidget() : this))
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const AnswerKeys::Key input{type != QEvent::KeyRelease, key->key(), key->isAutoRepeat(), key->timestamp()};
+    const bool passes = type == QEvent::ShortcutOverride ? m_keys.Passes(input) : m_keys.Take(input);
+    // An accepted override keeps a held key from the buttons' shortcuts as well.
+    if (!passes)
+        event->accept();
+    return !passes;
 }
 
 // Escape and the close box answer like Enter: they switch the alarm off, or
-// end the ring of a regular alarm.
+// end the ring of a regular alarm. In the dialog's first second Button1 is
+// disabled: the dialog stays and the close is refused.
 void TfAlarm::reject()
 {
     Button1.click();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "alarm/AlarmSound.h"
+#include "alarm/AnswerKeys.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 // The dialog a ringing alarm shows: a greeting, the user's alarm text and the
 // three answers. Modeless and above all other windows; the clock keeps going.
@@ -15,8 +17,16 @@ class TfAlarm : public QDialog
 public:
     TfAlarm();
 
-    // Shows the dialog centred on the screen with the alarm text.
+    // How long the dialog takes no answer after it appears, so that a key or
+    // a click meant for another window does not answer it.
+    static constexpr int SettleMs = 1000;
+
+    // Shows the dialog centred on the screen with the alarm text. It takes the
+    // keys only from the clock's own window: above another program's window
+    // it comes without taking them, until it is clicked.
     void Ring(const QString &text);
+    // The end of the dialog's first second: its buttons take answers.
+    void Settle();
     // Under the alarm text: why the ring is silent.
     void ShowSilence(const QString &reason);
 
@@ -26,7 +36,7 @@ public:
     void Vypnout();
     void Zdrimnout();
     void Opakovat();
-    // Escape and the close box: the answer of Enter.
+    // Escape and the close box: the answer of Enter, once the dialog has settled.
     void reject() override;
     // The program is ending: the dialog goes and its sound stops, unanswered.
     void Withdraw();
@@ -41,6 +51,13 @@ public:
     // The ring's sound: every answer stops it.
     AlarmSound Sound;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void layOut();
+    void enableAnswers(bool enabled);
+
+    AnswerKeys m_keys;
+    QTimer m_settling;
 };

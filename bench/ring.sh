@@ -58,8 +58,7 @@ measure_ring() {
   done
   local sound_ns
   sound_ns=$(first_sound_ns "$recording" "$first_byte_ns" "$skip")
-  xdotool windowactivate --sync "$(clock_dialog Alarm)" key --clearmodifiers Escape
-  wait_for 50 '! clock_dialog Alarm' || fail "Escape did not answer"
+  answer_alarm Escape || fail "Escape did not answer"
   sleep 2 # the memory after the answer settles: a figure, not a test
   after=$(rss_kib "$CLOCK_PID")
   stop_recording

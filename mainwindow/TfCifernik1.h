@@ -65,6 +65,10 @@ public:
     void Vlevo_Dole();
     void Vpravo_Dole();
     void On_Top();
+    // Writes or removes the entry that starts the clock at login.
+    void Po_Prihlaseni();
+    // The check mark as the entry is when the menu opens.
+    void Show_Login_Start();
     void Min_To_Tray();
     void Back_From_Tray();
     void Show_Menu(QSystemTrayIcon::ActivationReason reason);
@@ -130,6 +134,7 @@ public:
     QAction *Cas_Alarmu;
     QAction *MinimalizovatdoTay1;
     QAction *VdyNavrchu1;
+    QAction *SpoustetPoPrihlaseni1;
     QAction *Npovda1;
     QAction *Web1;
     QAction *OAplikaci1;

@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 #include "platform/LazyIcon.h"
+#include "platform/LoginStart.h"
 #include "platform/ModalDialog.h"
 #include "platform/StatusNotifierTray.h"
 #include "platform/WindowSystem.h"
@@ -58,6 +59,8 @@ void TfCifernik1::createMenus()
     MinimalizovatdoTay1 = AddItem(PopupMenu1, QStringLiteral("&Minimalizovat do Tay"), QKeySequence(Qt::CTRL | Qt::Key_M));
     VdyNavrchu1 = AddItem(PopupMenu1, QStringLiteral("&Vždy Navrchu"), QKeySequence(Qt::CTRL | Qt::Key_T));
     VdyNavrchu1->setCheckable(true);
+    SpoustetPoPrihlaseni1 = AddItem(PopupMenu1, QStringLiteral("&Spouštět po přihlášení"));
+    SpoustetPoPrihlaseni1->setCheckable(true);
     PopupMenu1.addSeparator();
     Npovda1 = AddItem(PopupMenu1, QStringLiteral("Náp&ověda"), QKeySequence(Qt::Key_F1),
                       MenuPicture("help-contents", ":/menu/help.svg"));
@@ -103,6 +106,8 @@ void TfCifernik1::wireHandlers()
     connect(Nastaven1, &QAction::triggered, this, Guarded([this] { Nastaveni(); }));
     connect(MinimalizovatdoTay1, &QAction::triggered, this, Guarded([this] { Min_To_Tray(); }));
     connect(VdyNavrchu1, &QAction::triggered, this, Guarded([this] { On_Top(); }));
+    connect(SpoustetPoPrihlaseni1, &QAction::triggered, this, Guarded([this] { Po_Prihlaseni(); }));
+    connect(&PopupMenu1, &QMenu::aboutToShow, this, &TfCifernik1::Show_Login_Start);
     connect(Npovda1, &QAction::triggered, this, Guarded([this] { Show_Help(); }));
     connect(Web1, &QAction::triggered, this, Guarded([this] { Web1Click(); }));
     connect(OAplikaci1, &QAction::triggered, this, Guarded([this] { OAplikaci(); }));
@@ -165,6 +170,23 @@ void TfCifernik1::On_Top()
     // The item's own click has already toggled its check mark.
     SetStayOnTop(VdyNavrchu1->isChecked());
     Save_Set();
+}
+
+void TfCifernik1::Po_Prihlaseni()
+{
+    // The item's own click has already toggled its check mark; until the entry
+    // is changed, the mark shows the entry as it is.
+    const bool wanted = SpoustetPoPrihlaseni1->isChecked();
+    SpoustetPoPrihlaseni1->setChecked(!wanted);
+    const LoginStart entry(QCoreApplication::applicationFilePath());
+    wanted ? entry.SwitchOn() : entry.SwitchOff();
+    SpoustetPoPrihlaseni1->setChecked(wanted);
+}
+
+void TfCifernik1::Show_Login_Start()
+{
+    // The desktop's own settings may have changed the entry since.
+    SpoustetPoPrihlaseni1->setChecked(LoginStart(QCoreApplication::applicationFilePath()).IsOn());
 }
 
 void TfCifernik1::Min_To_Tray()

@@ -9,6 +9,7 @@
 #include "../support/ProgramFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QTest>
@@ -72,9 +73,9 @@ class TestAlarm : public QObject
     // The wall clock that the alarm check reads.
     QDateTime now;
 
-    // Sets the alarm half a minute ahead and lets the next check see that time
-    // come: the check rings.
-    void ringNow()
+    // Rings as ringNow does, and leaves the dialog in its first second, in
+    // which it takes no answer.
+    void ringUnsettled()
     {
         now = QDateTime::currentDateTime();
         const QTime alarm = now.time().addSecs(30);
@@ -87,6 +88,14 @@ class TestAlarm : public QObject
         RunHandler([this] { window->Do_Alarm(); });
     }
 
+    // Sets the alarm half a minute ahead and lets the next check see that time
+    // come: the check rings. The dialog's first second is over at once.
+    void ringNow()
+    {
+        ringUnsettled();
+        dialog->Settle();
+    }
+
     // The wall clock at 'moment' through one check of the Alarm timer; whether
     // it rang. The dialog of an earlier ring is put away first.
     bool ringsAt(const QDateTime &moment)
@@ -94,6 +103,7 @@ class TestAlarm : public QObject
         dialog->hide();
         now = moment;
         RunHandler([this] { window->Do_Alarm(); });
+        dialog->Settle();
         return dialog->isVisible();
     }
 
@@ -391,25 +401,95 @@ private slots:
         QTest::newRow("button") << 0;
         QTest::newRow("Enter") << int(Qt::Key_Return);
         QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Alt+V") << (Qt::ALT | Qt::Key_V).toCombined();
         QTest::newRow("close box") << -1;
     }
 
+    // Answered once the dialog's first second is over; in it, the same answer
+    // leaves the dialog ringing.
     void switchOffAnswer()
     {
         QFETCH(int, key);
         start({"AlarmPov=1", "AlarmHod=6", "AlarmMin=30", "AlarmSec=15"});
-        ringNow();
+        ringUnsettled();
         window->SetTrayHint("Tikotron - (Alarm: 06:30:00)"); // the answer must set it
-        if (key > 0)
-            QTest::keyClick(dialog.get(), Qt::Key(key));
-        else if (key < 0)
-            dialog->close(); // as the close box and Alt+F4 do
-        else
-            dialog->Button1.click();
-        QVERIFY(!dialog->isVisible());
+        const auto answer = [&] {
+            if (key > 0)
+                QTest::keySequence(dialog.get(), QKeySequence(key));
+            else if (key < 0)
+                dialog->close(); // as the close box and Alt+F4 do
+            else
+                QTest::mouseClick(&dialog->Button1, Qt::LeftButton);
+        };
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        answer();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->Button1.isEnabled());
+        QVERIFY(!dialog->Button1.isDown()); // a shortcut's click would come a moment later
+        QVERIFY(ClockState.AlarmPov);
+        QVERIFY(window->windowTitle().startsWith("Tikotron - (Alarm: "));
+
+        dialog->Settle();
+        answer();
+        QTRY_VERIFY(!dialog->isVisible());
         verifyPairing(false);
         QCOMPARE(window->TrayIcon1.toolTip(), QStringLiteral("Tikotron"));
         QCOMPARE(folder->value("AlarmPov"), "0");
+    }
+
+    // The dialog's own clock ends its first second.
+    void answersTakenAfterASecond()
+    {
+        start({"AlarmPov=1"});
+        QElapsedTimer sinceRing;
+        sinceRing.start();
+        ringUnsettled();
+        QVERIFY(!dialog->Button1.isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->Button1.isEnabled(), 5 * TfAlarm::SettleMs);
+        QVERIFY2(sinceRing.elapsed() >= TfAlarm::SettleMs, qPrintable(QString::number(sinceRing.elapsed())));
+        QVERIFY(dialog->Button2.isEnabled() && dialog->Button3.isEnabled());
+    }
+
+    void heldKeyNeverAnswers_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Space") << int(Qt::Key_Space); // the focused button answers its release
+    }
+
+    // A key held down since before the ring: after the first second, its
+    // auto-repeat as X11 sends it (a release and a press of the same moment, not
+    // always marked) and its last release leave the dialog; a new press answers.
+    void heldKeyNeverAnswers()
+    {
+        QFETCH(int, key);
+        start({"AlarmPov=1"});
+        ringNow();
+        const auto send = [&](QEvent::Type type, ulong timestamp, bool autoRepeat = false) {
+            QWidget *receiver = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
+            const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+            if (type == QEvent::KeyPress) {
+                QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier, text, autoRepeat);
+                override.setTimestamp(timestamp);
+                QApplication::sendEvent(receiver, &override);
+            }
+            QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+            event.setTimestamp(timestamp);
+            QApplication::sendEvent(receiver, &event);
+        };
+        send(QEvent::KeyRelease, 500);
+        send(QEvent::KeyPress, 500);
+        send(QEvent::KeyRelease, 530, true);
+        send(QEvent::KeyPress, 530, true);
+        send(QEvent::KeyRelease, 900);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(ClockState.AlarmPov);
+
+        send(QEvent::KeyPress, 1000);
+        send(QEvent::KeyRelease, 1050);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!ClockState.AlarmPov);
     }
 
     // Each answer writes the alarm state at once: what the file holds is what was answered.
@@ -555,6 +635,7 @@ private slots:
         now = now.addSecs(1);
         window->Do_Alarm();
         QVERIFY(dialog->isVisible());
+        dialog->Settle();
         const QString caption = window->windowTitle();
         dialog->Button3.click();
         QVERIFY(window->Alarm.isActive());
@@ -615,6 +696,7 @@ private slots:
         now = now.addSecs(1);
         checkNow();
         QVERIFY(dialog->isVisible());
+        dialog->Settle();
         dialog->Button3.click(); // "Opakovat": armed again
         dialog->hide();
         for (const QTime time : {QTime(6, 59, 0), QTime(7, 0, 0), QTime(7, 0, 30)}) {

@@ -1,6 +1,7 @@
 #include "alarm/AlarmDays.h"
 #include "alarm/AlarmTime.h"
 #include "alarm/AlarmWatch.h"
+#include "alarm/AnswerKeys.h"
 #include "alarm/TimeText.h"
 #include "platform/AppError.h"
 
@@ -13,6 +14,50 @@ class TestAlarmRules : public QObject
     Q_OBJECT
 
 private slots:
+    // Events on one key, in order: "S" the dialog settles, "O" it opens again;
+    // "p<ms>" a press and "r<ms>" a release at that window-system time, "P" and
+    // "R" the same marked as auto-repeat. 'answers' has one digit a key event:
+    // 1 where it may answer.
+    void answerKeys_data()
+    {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("answers");
+        QTest::newRow("first second") << "p100 r150" << "00";
+        QTest::newRow("after it") << "S p100 r150" << "11";
+        QTest::newRow("pressed in the first second, let go after it") << "p100 S r1200 p1300" << "001";
+        QTest::newRow("repeat marked by Qt") << "S P100 R130 P130" << "000";
+        QTest::newRow("held since before: repeat as release and press") << "S r500 p500 r530 p530 r900 p1200"
+                                                                       << "000001";
+        QTest::newRow("own press held: repeat as release and press") << "S p100 r500 p500 r900" << "1100";
+        QTest::newRow("repeat as presses alone") << "S p100 p130 p160 r200" << "1001";
+        QTest::newRow("times unknown") << "S p0 r0 p0 r0" << "1111";
+        QTest::newRow("opened again") << "S p100 O r150 p200 S p300" << "1001";
+    }
+
+    void answerKeys()
+    {
+        QFETCH(QString, events);
+        QFETCH(QString, answers);
+        AnswerKeys keys;
+        keys.Open();
+        QString taken;
+        for (const QString &event : events.split(' ')) {
+            if (event == "S") {
+                keys.Settle();
+            } else if (event == "O") {
+                keys.Open();
+            } else {
+                const QChar kind = event[0];
+                const AnswerKeys::Key key{kind.toLower() == 'p', Qt::Key_Return, kind.isUpper(),
+                                          event.mid(1).toULongLong()};
+                const bool passes = keys.Passes(key);
+                QCOMPARE(keys.Take(key), passes);
+                taken += passes ? '1' : '0';
+            }
+        }
+        QCOMPARE(taken, answers);
+    }
+
     void timeText_data()
     {
         QTest::addColumn<int>("hour");

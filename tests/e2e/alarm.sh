@@ -8,10 +8,6 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-alarm_dialog() { clock_dialog Alarm; }
-# The program folder of the running clock, where its settings file is.
-clock_folder() { dirname "$(readlink "/proc/$CLOCK_PID/exe")"; }
-
 # The clock arms its alarm while it starts, so an alarm time already passed when
 # the window shows proves nothing. Each try gives the start `lead` real seconds
 # before the alarm (the function named first starts the clock so) and, when the
@@ -41,8 +37,7 @@ expect_eq "caption" "$(xdotool getwindowname "$(clock_window)")" "Tikotron - (Al
 wait_for $((lead * 50 + 300)) alarm_dialog || fail "the alarm dialog did not appear"
 pass "the alarm rings at five times the speed with one painting a second"
 
-xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
-wait_for 50 '! alarm_dialog' || fail "Escape did not answer"
+answer_alarm Escape || fail "Escape did not answer"
 expect_eq "caption after switching off" "$(xdotool getwindowname "$(clock_window)")" "Tikotron"
 expect_eq "stored at once" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
 pass "Escape switches the alarm off and stores it"
@@ -79,8 +74,7 @@ pass "the clock itself maps no sound library while it rings"
 stop_recording
 
 # The window manager's close (the close box, Alt+F4) answers as Escape does.
-wmctrl -i -c "$(alarm_dialog)"
-wait_for 50 '! alarm_dialog' || fail "the close box did not close the alarm dialog"
+answer_alarm close || fail "the close box did not close the alarm dialog"
 expect_eq "caption after the close box" "$(xdotool getwindowname "$(clock_window)")" "Tikotron"
 expect_eq "stored after the close box" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
 pass "the close box switches the alarm off and stores it"
@@ -97,8 +91,7 @@ for unplayable in "$E2E_TMP/ring.fifo" "$E2E_TMP/missing.wav" "$E2E_TMP/text.wav
   wait_for 150 "heard_in '$recording'" ||
     fail "no default sound for $(basename "$unplayable") (maximum amplitude $(loudness "$recording"))"
   stop_recording
-  xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
-  wait_for 50 '! alarm_dialog' || fail "the clock froze at the ring of $(basename "$unplayable")"
+  answer_alarm Escape || fail "the clock froze at the ring of $(basename "$unplayable")"
   stop_clock
   pass "$(basename "$unplayable") as the sound rings the default sound (maximum amplitude $(loudness "$recording"))"
 done
@@ -113,8 +106,7 @@ ring_soon_and_record "$E2E_TMP/beep.wav" "$E2E_TMP/repeat.raw"
 wait_for 150 '[ "$(onsets "$E2E_TMP/repeat.raw")" -ge 3 ]' ||
   fail "the ring's sound did not repeat (heard $(onsets "$E2E_TMP/repeat.raw") times)"
 pactl list sink-inputs | grep -q 'media.role = "alarm"' || fail "the ring's stream is no alarm: $(pactl list sink-inputs)"
-xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
-wait_for 50 '! alarm_dialog' || fail "Escape did not answer the repeating ring"
+answer_alarm Escape || fail "Escape did not answer the repeating ring"
 answered_at=$(stat -c %s "$E2E_TMP/repeat.raw")
 # Two seconds' recording after the answer, the first fifth of a second left to the sink's latency.
 wait_for 100 '[ $(stat -c %s "$E2E_TMP/repeat.raw") -ge $((answered_at + 2 * 88200)) ]' || fail "the recording stopped"

@@ -214,6 +214,31 @@ clock_dialog() {
   return 1
 }
 
+# The clock's alarm dialog, while it rings.
+alarm_dialog() { clock_dialog Alarm; }
+
+# The program folder of the running clock, where its settings file is.
+clock_folder() { dirname "$(readlink "/proc/$CLOCK_PID/exe")"; }
+
+# Answers the clock's alarm dialog with a key, or with the window manager's close
+# ("close": the close box, Alt+F4), and waits until the dialog is gone. The dialog
+# takes no answer in its first second on the screen, so an answer that did not
+# take is given again; each waits up to a tenth of a second times $2 (10) to take.
+answer_alarm() {
+  local answer=$1 wait=${2:-10} id
+  for _ in 1 2 3 4 5; do
+    id=$(alarm_dialog) || return 0
+    if [ "$answer" = close ]; then
+      wmctrl -i -c "$id"
+    else
+      xdotool windowactivate --sync "$id" key --clearmodifiers "$answer"
+      xdotool keyup "$answer"
+    fi
+    wait_for "$wait" '! alarm_dialog' && return 0
+  done
+  return 1
+}
+
 # The first of them; awk reads them all, so that no early exit breaks the pipe.
 clock_window() {
   clock_windows | awk 'NR == 1 {print; found = 1} END {exit !found}'

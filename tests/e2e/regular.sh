@@ -7,7 +7,6 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-alarm_dialog() { clock_dialog Alarm; }
 # The frozen time is read from a file at every call, so that the test can move it.
 set_time() { echo "$1" >"$E2E_TMP/faketime"; }
 
@@ -38,9 +37,7 @@ pass "Saturday at the time rings nothing"
 
 set_time "2026-12-21 07:30:00" # Monday
 wait_for 700 alarm_dialog || { describe_x_state >&2; fail "the alarm did not ring on Monday"; }
-xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Return
-xdotool keyup Return
-wait_for 50 '! alarm_dialog' || fail "Enter did not answer the ring"
+answer_alarm Return || fail "Enter did not answer the ring"
 expect_eq "the alarm after Enter" "$(ini_value "$folder" AlarmPov)" "1"
 expect_eq "its days" "$(ini_value "$folder" AlarmDny)" "1111100"
 expect_eq "the caption after Enter" "$(xdotool getwindowname "$id")" "Tikotron - (Alarm: 07:30:00 Po–Pá)"

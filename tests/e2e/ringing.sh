@@ -8,9 +8,7 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-alarm_dialog() { clock_dialog Alarm; }
 settings_dialog() { clock_dialog "Nastavení..."; }
-clock_folder() { dirname "$(readlink "/proc/$CLOCK_PID/exe")"; }
 # Opens the clock's menu with a right click and chooses an item by its key.
 choose_from_menu() {
   local windows
@@ -54,9 +52,7 @@ done
 ring_soon
 choose_from_menu n
 wait_for 100 settings_dialog || fail "the settings dialog did not open"
-xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
-xdotool keyup Escape
-wait_for 50 '! alarm_dialog' || fail "the alarm dialog took no answer while the settings dialog was open"
+answer_alarm Escape || fail "the alarm dialog took no answer while the settings dialog was open"
 expect_eq "stored" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
 settings_dialog >/dev/null || fail "the answer closed the settings dialog"
 pass "the alarm is answered while the settings dialog is open"

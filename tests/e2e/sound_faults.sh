@@ -13,7 +13,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin
 start_pulse
 
-alarm_dialog() { clock_dialog Alarm; }
 helpers_of() { pgrep -f "^(/bin/sh )?$1/tikotron-sound" || true; }
 face() { import -window "$(clock_window)" -depth 8 rgb:- | md5sum; }
 
@@ -78,8 +77,7 @@ ring_case() {
   if [ "$ending" = KILL-RINGING ]; then
     [ -n "$(helpers_of "$folder")" ] || fail "$name: no helper at work"
   else
-    xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape
-    wait_for 10 '! alarm_dialog' || fail "$name: Escape was not answered at once"
+    answer_alarm Escape || fail "$name: Escape was not answered at once"
     before=$(face)
     wait_for 100 '[ "$(face)" != "$before" ]' || fail "$name: the face stopped after the answer"
   fi

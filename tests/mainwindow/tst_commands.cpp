@@ -4,9 +4,11 @@
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -55,6 +57,7 @@ private slots:
         QTest::newRow("alarm time") << "Čas buzení" << "Ctrl+A" << false << false;
         QTest::newRow("tray") << "&Minimalizovat do Tay" << "Ctrl+M" << false << true;
         QTest::newRow("on top") << "&Vždy Navrchu" << "Ctrl+T" << false << true;
+        QTest::newRow("login start") << "&Spouštět po přihlášení" << "" << false << true;
         QTest::newRow("help") << "Náp&ověda" << "F1" << true << true;
         QTest::newRow("web") << "&Web" << "" << true << true;
         QTest::newRow("about") << "O Aplikaci" << "Ctrl+O" << false << true;
@@ -158,6 +161,48 @@ private slots:
         start({"OnTop=1"});
         QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(window->VdyNavrchu1->isChecked());
+    }
+
+    // The check mark follows the autostart entry, also one changed by the
+    // desktop's own settings while the menu was closed.
+    void loginStartItem()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        start();
+        const QList<QAction *> items = window->PopupMenu1.actions();
+        QCOMPARE(items.indexOf(window->SpoustetPoPrihlaseni1), items.indexOf(window->VdyNavrchu1) + 1);
+        const auto markShown = [this] {
+            window->PopupMenu1.popup(QPoint(10, 10));
+            const bool checked = window->SpoustetPoPrihlaseni1->isChecked();
+            window->PopupMenu1.hide();
+            return checked;
+        };
+        QVERIFY(!markShown());
+        const QString entry = config.filePath("autostart/tikotron.desktop");
+
+        window->SpoustetPoPrihlaseni1->trigger();
+        QVERIFY(QFile::exists(entry));
+        QVERIFY(markShown());
+
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("Hidden=true\n");
+        file.close();
+        QVERIFY(!markShown());
+        window->SpoustetPoPrihlaseni1->trigger(); // written again, without Hidden
+        QVERIFY(markShown());
+
+        window->SpoustetPoPrihlaseni1->trigger();
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!markShown());
+
+        // A folder in the entry's place: the write is refused, the mark stays off.
+        QVERIFY(QDir().mkpath(entry));
+        ModalAnswerer answerer;
+        window->SpoustetPoPrihlaseni1->trigger();
+        QCOMPARE(answerer.texts(), QStringList{"Unable to write to " + entry + "."});
+        QVERIFY(!window->SpoustetPoPrihlaseni1->isChecked());
     }
 
     // This platform has no notification area: the window must stay reachable.

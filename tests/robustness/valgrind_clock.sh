@@ -76,10 +76,7 @@ wait_for 300 '[ "$(xdotool getwindowname "$(clock_window)")" = "Tikotron - (Alar
   fail "the alarm time was not taken"
 [ "$(date +%s)" -lt "$ring_at" ] || fail "memcheck took more than 30 s to take the alarm time"
 wait_for 900 "dialog Alarm" || fail "the alarm did not ring"
-sleep 1
-activate dialog Alarm
-xdotool key --clearmodifiers Escape
-wait_for 300 "! dialog Alarm" || fail "the alarm dialog did not close"
+answer_alarm Escape 300 || fail "the alarm dialog did not close"
 pass "the alarm rang and was answered"
 
 wmctrl -c Tikotron
