@@ -304,7 +304,7 @@ QPoint TfCifernik1::outerOrigin() const
     const std::optional<QPoint> client = m_exposed ? ClientOriginOnScreen(*windowHandle()) : std::nullopt;
     if (!client || *client == geometry().topLeft() || !(m_placedOffset || m_askedPlace))
         return frameGeometry().topLeft();
-    if (!m_placedOffset)
+    if (m_askedPlace && (!m_placedOffset || m_placing.isActive()))
         m_placedOffset = *client - *m_askedPlace;
     return *client - *m_placedOffset;
 }
@@ -464,10 +464,11 @@ void TfCifernik1::showEvent(QShowEvent *)
     windowHandle()->installEventFilter(this);
     if (m_exposed)
         return;
-    // Learnt once the window manager has placed the window (weston's Xwayland
-    // places it after the first exposure), before its user can have moved it.
+    // Learnt once the window manager has placed the window, before its user can
+    // have moved it: weston's Xwayland places it after the first exposure, and
+    // on a busy machine may move it twice, seconds apart.
     m_askedPlace = pos();
-    QTimer::singleShot(1000, this, [this] { outerOrigin(); });
+    m_placing.start();
 }
 
 void TfCifernik1::hideEvent(QHideEvent *)

@@ -190,6 +190,8 @@ private:
     // where the window manager put the client area from it.
     std::optional<QPoint> m_askedPlace;
     mutable std::optional<QPoint> m_placedOffset;
+    // While the window manager may still be placing a new window: the offset follows it.
+    QTimer m_placing;
     QSize m_pendingOuter;
     QImage m_surface;
     Canvas m_canvas;

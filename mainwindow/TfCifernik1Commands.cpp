@@ -98,6 +98,9 @@ void TfCifernik1::wireHandlers()
     m_resizeSettled.setSingleShot(true);
     m_resizeSettled.setInterval(200);
     connect(&m_resizeSettled, &QTimer::timeout, this, Guarded([this] { Zmen_Velikost(); }));
+    m_placing.setSingleShot(true);
+    m_placing.setInterval(3000);
+    connect(&m_placing, &QTimer::timeout, this, [this] { outerOrigin(); });
     connect(Centrovat1, &QAction::triggered, this, Guarded([this] { Centrovat(); }));
     connect(Vlevonahoe1, &QAction::triggered, this, Guarded([this] { Vlevo_Nahore(); }));
     connect(Vlevodole1, &QAction::triggered, this, Guarded([this] { Vlevo_Dole(); }));
