@@ -37,6 +37,19 @@ QString WrappedText(const QString &text, const QFont &font, int width)
     layout.endLayout();
     return lines.join(u'\n');
 }
+// The three answers: button, handler and the key of the notification's action.
+struct AnswerOf
+{
+    QPushButton TfAlarm::*button;
+    void (TfAlarm::*handler)();
+    const char16_t *caption;
+    const char16_t *key;
+    int left;
+};
+const AnswerOf Answers[] = {{&TfAlarm::Button1, &TfAlarm::Vypnout, u"&Vypnout", u"vypnout", 16},
+                            {&TfAlarm::Button2, &TfAlarm::Zdrimnout, u"&Zdřímnout si", u"zdrimnout", 104},
+                            {&TfAlarm::Button3, &TfAlarm::Opakovat, u"&Opakovat", u"opakovat", 192}};
+
 // The line that says why the ring is silent, when it is: the buttons go down by it.
 constexpr int SoundLineTop = 106;
 constexpr int SoundLineHeight = 20;
@@ -82,12 +95,12 @@ TfAlarm::TfAlarm()
     lAlarm.setAlignment(Qt::AlignCenter);
     lAlarm.move(TextLeft, 83);
 
-    const struct { QPushButton *button; const char16_t *caption; int left; } buttons[] = {
-        {&Button1, u"&Vypnout", 16}, {&Button2, u"&Zdřímnout si", 104}, {&Button3, u"&Opakovat", 192}};
-    for (const auto &b : buttons) {
-        b.button->setParent(this);
-        b.button->setText(QString::fromUtf16(b.caption));
-        b.button->setGeometry(b.left, ButtonsTop, 75, 25);
+    for (const AnswerOf &answer : Answers) {
+        QPushButton &button = this->*answer.button;
+        button.setParent(this);
+        button.setText(QString::fromUtf16(answer.caption));
+        button.setGeometry(answer.left, ButtonsTop, 75, 25);
+        connect(&button, &QPushButton::clicked, this, Guarded([this, handler = answer.handler] { (this->*handler)(); }));
     }
     Button1.setDefault(true);
 
@@ -101,10 +114,6 @@ TfAlarm::TfAlarm()
         if (fNastaveni)
             fNastaveni->MP1.PlayButton.setDisabled(ringing);
     });
-
-    connect(&Button1, &QPushButton::clicked, this, Guarded([this] { Vypnout(); }));
-    connect(&Button2, &QPushButton::clicked, this, Guarded([this] { Zdrimnout(); }));
-    connect(&Button3, &QPushButton::clicked, this, Guarded([this] { Opakovat(); }));
 }
 
 // The text grows to the right of its left edge; the dialog widens with it so
@@ -133,7 +142,7 @@ void TfAlarm::ShowSilence(const QString &reason)
     layOut();
 }
 
-void TfAlarm::Ring(const QString &text)
+void TfAlarm::Ring(const QString &text, const QString &timeText)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int widest = screen->availableGeometry().width() - WindowFrameAllowance - 2 * TextLeft;
@@ -144,6 +153,27 @@ void TfAlarm::Ring(const QString &text)
     show();
     raise();
     activateWindow();
+    QList<DesktopNotification::Action> actions;
+    for (const AnswerOf &answer : Answers)
+        actions.append({QString::fromUtf16(answer.key), QString::fromUtf16(answer.caption).remove(u'&')});
+    emit Rang({.summary = RingSummary(timeText), .body = text, .urgency = DesktopNotification::Urgency::Critical,
+               .resident = true, .actions = actions});
+}
+
+void TfAlarm::Answer(const QString &key)
+{
+    for (const AnswerOf &answer : Answers) {
+        if (key == QString::fromUtf16(answer.key))
+            RunHandler([this, handler = answer.handler] { (this->*handler)(); });
+    }
+}
+
+// Every way the dialog goes passes here: the answers, the close box, a quit.
+void TfAlarm::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) // not when the window manager hides it (another desktop)
+        emit Hidden();
 }
 
 // Escape and the close box answer like Enter: they switch the alarm off, or

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarm/AlarmSound.h"
+#include "platform/DesktopNotifications.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -15,8 +16,9 @@ class TfAlarm : public QDialog
 public:
     TfAlarm();
 
-    // Shows the dialog centred on the screen with the alarm text.
-    void Ring(const QString &text);
+    // Shows the dialog centred on the screen with the alarm text, and tells
+    // the desktop (Rang) of the ring at the time text given.
+    void Ring(const QString &text, const QString &timeText);
     // Under the alarm text: why the ring is silent.
     void ShowSilence(const QString &reason);
 
@@ -30,6 +32,9 @@ public:
     void reject() override;
     // The program is ending: the dialog goes and its sound stops, unanswered.
     void Withdraw();
+    // An answer given outside the dialog (an action of the ring's notification),
+    // by its key: as the button of that answer does.
+    void Answer(const QString &key);
 
     QLabel lAlarm;
     QLabel Label1;
@@ -40,6 +45,15 @@ public:
 
     // The ring's sound: every answer stops it.
     AlarmSound Sound;
+
+signals:
+    // A ring, as the desktop's notification tells it, with the three answers.
+    void Rang(const DesktopNotification &notification);
+    // The dialog went: answered, closed or withdrawn.
+    void Hidden();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void layOut();
