@@ -6,7 +6,8 @@ object a line (the file appears once the service owns its bus name):
 {"call": "Notify", "id": ..., "app": ..., "icon": ..., "summary": ..., "body": ...,
  "actions": [...], "hints": {...}, "timeout": ...} and {"call": "CloseNotification", "id": ...}.
 With --plain it lists neither the "actions" nor the "body-markup" capability;
-with --hung it records Notify but never answers it, as a stuck service does.
+with --hung it records Notify but never answers it, as a stuck service does;
+with --slow it answers Notify after SLOW_SECONDS.
 The test plays the user through the interface TEST: Invoke(id, key) emits
 ActionInvoked, Dismiss(id) emits NotificationClosed with the reason "dismissed".
 """
@@ -21,6 +22,7 @@ from gi.repository import GLib
 NOTIFICATIONS = "org.freedesktop.Notifications"
 TEST = "org.tikotron.test.NotificationUser"
 DISMISSED = 2
+SLOW_SECONDS = 4
 
 
 def plain(value):
@@ -35,11 +37,11 @@ def plain(value):
 
 
 class Server(dbus.service.Object):
-    def __init__(self, bus, record, capabilities, hung):
+    def __init__(self, bus, record, capabilities, options):
         super().__init__(bus, "/org/freedesktop/Notifications")
         self.record = record
         self.capabilities = capabilities
-        self.hung = hung
+        self.options = options
         self.unanswered = []
         self.last_id = 0
 
@@ -62,10 +64,13 @@ class Server(dbus.service.Object):
         self.write(call="Notify", id=self.last_id, app=str(app), replaces=int(replaces), icon=str(icon),
                    summary=str(summary), body=str(body), actions=[str(a) for a in actions],
                    hints={str(k): plain(v) for k, v in hints.items()}, timeout=int(timeout))
-        if self.hung:
+        id = self.last_id
+        if "--hung" in self.options:
             self.unanswered.append(reply)
+        elif "--slow" in self.options:
+            GLib.timeout_add_seconds(SLOW_SECONDS, lambda: reply(id))
         else:
-            reply(self.last_id)
+            reply(id)
 
     @dbus.service.method(NOTIFICATIONS, in_signature="u")
     def CloseNotification(self, id):
@@ -92,9 +97,10 @@ def main():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
     capabilities = ["body", "persistence"]
-    if "--plain" not in sys.argv[2:]:
+    options = sys.argv[2:]
+    if "--plain" not in options:
         capabilities += ["actions", "body-markup"]
-    server = Server(bus, sys.argv[1], capabilities, "--hung" in sys.argv[2:])
+    server = Server(bus, sys.argv[1], capabilities, options)
     name = dbus.service.BusName(NOTIFICATIONS, bus, do_not_queue=True)
     open(sys.argv[1], "a").close()
     GLib.MainLoop().run()

@@ -30,9 +30,9 @@ ring_and_notify() {
 }
 
 # The dialog takes no key as an answer for a moment after it shows: Escape
-# again until it answers.
+# again until it answers, at most the given number of times (0.3 s apart).
 answer_with_escape() {
-  for _ in $(seq 50); do
+  for _ in $(seq "${1:-50}"); do
     xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape 2>/dev/null || true
     xdotool keyup Escape
     wait_for 3 '! alarm_dialog' && return 0
@@ -104,14 +104,25 @@ stop_clock
 pass "a service without actions gets the notification without them"
 stop_notification_server
 
+# A notification whose id comes after the answer is withdrawn when it comes.
+start_notification_server --slow
+ring_and_notify
+answer_with_escape
+wait_for 100 '[ "$(notify_count CloseNotification)" -ge 1 ]' || fail "a notification answered before its id came stayed"
+expect_eq "withdrawn" "$(grep CloseNotification "$NOTIFY_CALLS")" '{"call": "CloseNotification", "id": 1}'
+stop_clock
+pass "a notification whose id comes after the answer is withdrawn"
+stop_notification_server
+
 # A service that never answers, and none at all: the ring is as it was, with no
-# error box, and the dialog answers at once.
+# error box, and the dialog answers as soon as it takes keys (the 5 s that a
+# call may wait would hold a clock that waited for it).
 for service in hung none; do
   [ "$service" = hung ] && start_notification_server --hung
   ring_soon
   [ "$service" = none ] || wait_for 100 '[ "$(notify_count Notify)" -ge 1 ]' || fail "no Notify reached the hung service"
   ! clock_dialog Tikotron || fail "an error box with service: $service"
-  answer_with_escape
+  answer_with_escape 12
   expect_eq "alarm on after Escape with service: $service" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
   stop_clock
   [ "$service" = none ] || stop_notification_server
