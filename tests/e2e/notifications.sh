@@ -30,9 +30,9 @@ ring_and_notify() {
 }
 
 # The dialog takes no key as an answer for a moment after it shows: Escape
-# again until it answers, at most the given number of times (0.3 s apart).
+# again until it answers.
 answer_with_escape() {
-  for _ in $(seq "${1:-50}"); do
+  for _ in $(seq 50); do
     xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape 2>/dev/null || true
     xdotool keyup Escape
     wait_for 3 '! alarm_dialog' && return 0
@@ -115,16 +115,19 @@ pass "a notification whose id comes after the answer is withdrawn"
 stop_notification_server
 
 # A service that never answers, and none at all: the ring is as it was, with no
-# error box, and the dialog answers as soon as it takes keys (the 5 s that a
-# call may wait would hold a clock that waited for it).
+# error box, and the dialog takes its answer as soon as it takes keys: well
+# within the 5 s that a call may wait, which would hold a clock that waited.
 for service in hung none; do
   [ "$service" = hung ] && start_notification_server --hung
   ring_soon
   [ "$service" = none ] || wait_for 100 '[ "$(notify_count Notify)" -ge 1 ]' || fail "no Notify reached the hung service"
+  asked=$(date +%s%N)
   ! clock_dialog Tikotron || fail "an error box with service: $service"
-  answer_with_escape 12
+  answer_with_escape
+  took=$((($(date +%s%N) - asked) / 1000000))
+  ((took < 3500)) || fail "the answer took $took ms with service: $service"
   expect_eq "alarm on after Escape with service: $service" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
   stop_clock
   [ "$service" = none ] || stop_notification_server
-  pass "with service: $service, the ring is as before"
+  pass "with service: $service, the ring is as before (answered in $took ms)"
 done
