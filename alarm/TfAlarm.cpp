@@ -37,6 +37,7 @@ QString WrappedText(const QString &text, const QFont &font, int width)
     layout.endLayout();
     return lines.join(u'\n');
 }
+
 // The three answers: button, handler and the key of the notification's action.
 struct AnswerOf
 {

@@ -12,7 +12,7 @@
 
 namespace {
 
-QMessageBox *NewErrorBox(const QString &message, QWidget *parent, QMessageBox::Icon icon = QMessageBox::Critical)
+QMessageBox *NewMessageBox(const QString &message, QWidget *parent, QMessageBox::Icon icon = QMessageBox::Critical)
 {
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
@@ -41,18 +41,18 @@ QString MessageOf(const std::exception &error)
 
 void ShowErrorBox(const QString &message)
 {
-    std::unique_ptr<QMessageBox> box(NewErrorBox(message, QApplication::activeWindow()));
+    std::unique_ptr<QMessageBox> box(NewMessageBox(message, QApplication::activeWindow()));
     ExecModalTo(*box, box->parentWidget());
 }
 
 void OpenErrorBox(const QString &message, QWidget *parent)
 {
-    OpenBox(NewErrorBox(message, parent));
+    OpenBox(NewMessageBox(message, parent));
 }
 
 void OpenInformationBox(const QString &message, QWidget *parent)
 {
-    OpenBox(NewErrorBox(message, parent, QMessageBox::Information));
+    OpenBox(NewMessageBox(message, parent, QMessageBox::Information));
 }
 
 void ShowException(const std::exception &error)
