@@ -8,10 +8,6 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-alarm_dialog() { clock_dialog Alarm; }
-# The program folder of the running clock, where its settings file is.
-clock_folder() { dirname "$(readlink "/proc/$CLOCK_PID/exe")"; }
-
 # The clock arms its alarm while it starts, so an alarm time already passed when
 # the window shows proves nothing. Each try gives the start `lead` real seconds
 # before the alarm (the function named first starts the clock so) and, when the

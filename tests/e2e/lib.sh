@@ -214,6 +214,11 @@ clock_dialog() {
   return 1
 }
 
+alarm_dialog() { clock_dialog Alarm; }
+
+# The program folder of the running clock, where its settings file is.
+clock_folder() { dirname "$(readlink "/proc/$CLOCK_PID/exe")"; }
+
 # The first of them; awk reads them all, so that no early exit breaks the pipe.
 clock_window() {
   clock_windows | awk 'NR == 1 {print; found = 1} END {exit !found}'

@@ -8,7 +8,6 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-alarm_dialog() { clock_dialog Alarm; }
 faketime_file="$E2E_TMP/faketime"
 start_notification_server
 

@@ -9,9 +9,6 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-alarm_dialog() { clock_dialog Alarm; }
-clock_folder() { dirname "$(readlink "/proc/$CLOCK_PID/exe")"; }
-
 # A clock whose time starts at 06:59:50 with its alarm at 07:00:00 and a text
 # with markup's characters: it rings some 10 s after it starts. Waits for the ring.
 ring_soon() {

@@ -7,7 +7,6 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-alarm_dialog() { clock_dialog Alarm; }
 # The frozen time is read from a file at every call, so that the test can move it.
 set_time() { echo "$1" >"$E2E_TMP/faketime"; }
 

@@ -8,9 +8,7 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-alarm_dialog() { clock_dialog Alarm; }
 settings_dialog() { clock_dialog "Nastavení..."; }
-clock_folder() { dirname "$(readlink "/proc/$CLOCK_PID/exe")"; }
 # Opens the clock's menu with a right click and chooses an item by its key.
 choose_from_menu() {
   local windows

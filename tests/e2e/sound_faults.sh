@@ -13,7 +13,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin
 start_pulse
 
-alarm_dialog() { clock_dialog Alarm; }
 helpers_of() { pgrep -f "^(/bin/sh )?$1/tikotron-sound" || true; }
 face() { import -window "$(clock_window)" -depth 8 rgb:- | md5sum; }
 
