@@ -19,6 +19,16 @@ QString AlarmCaption(const QString &timeText)
     return QStringLiteral("Tikotron - (Alarm: ") + timeText + QLatin1Char(')');
 }
 
+QString RingSummary(const QString &timeText)
+{
+    return QStringLiteral("Budík ") + timeText;
+}
+
+QString MissedAlarmText(const QString &timeText)
+{
+    return QStringLiteral("Budík na %1 nezazvonil: hodiny v tu dobu neběžely.").arg(timeText);
+}
+
 void Snooze(uint16_t &hour, uint16_t &minute, int minutes)
 {
     constexpr int Day = 24 * 60;

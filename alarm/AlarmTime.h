@@ -16,3 +16,9 @@ inline const QString PlainCaption = QStringLiteral("Tikotron");
 // The alarm time moved forward by 'minutes' as a time of day (modulo a day);
 // the seconds stay.
 void Snooze(uint16_t &hour, uint16_t &minute, int minutes);
+
+// What the desktop's notification of a ring says above the alarm text: "Budík <time>".
+QString RingSummary(const QString &timeText);
+
+// What the clock tells of an alarm time that passed while it was not running.
+QString MissedAlarmText(const QString &timeText);

@@ -61,21 +61,33 @@ QDateTime AlarmWatch::Next(const QDateTime &now, QTime alarm, const AlarmDays &d
     return next;
 }
 
-bool AlarmWatch::Check(const QDateTime &now, QTime alarm, const AlarmDays &days)
+AlarmWatch::Verdict AlarmWatch::Check(const QDateTime &now, QTime alarm, const AlarmDays &days)
 {
     const qint64 seconds = now.toSecsSinceEpoch();
     // Not past the latest second seen: the same second again, or the clock
     // set back over times that have passed already.
     if (seconds <= m_passed)
-        return false;
+        return Verdict::None;
     const qint64 passed = m_passed;
     m_passed = seconds;
-    const auto crossed = [&](qint64 due) { return due > passed && due <= seconds && seconds - due < LateRingSeconds; };
-    const bool snoozed = crossed(m_snooze);
+    const auto inTime = [&](qint64 due) { return due > passed && due <= seconds && seconds - due < LateRingSeconds; };
+    const bool snoozed = inTime(m_snooze);
     if (m_snooze <= seconds)
         m_snooze = 0;
+    if (snoozed)
+        return Verdict::Ring;
     if (!alarm.isValid()) // an hour, minute or second beyond the clock's never comes
-        return snoozed;
-    const QDateTime due = LastOccurrence(now, alarm);
-    return snoozed || (crossed(due.toSecsSinceEpoch()) && days.RingsOn(due.date()));
+        return Verdict::None;
+    // The latest alarm time of the alarm's days since the last check. Only the
+    // latest of all can be in time; one of an earlier day was missed. A regular
+    // alarm has a day in every week, so a week back is far enough.
+    const QDate today = now.toLocalTime().date();
+    for (QDateTime due = LastOccurrence(now, alarm); due.toSecsSinceEpoch() > passed;
+         due = LastOccurrence(due.date().startOfDay().addSecs(-1), alarm)) {
+        if (days.RingsOn(due.date()))
+            return inTime(due.toSecsSinceEpoch()) ? Verdict::Ring : Verdict::Missed;
+        if (due.date() < today.addDays(-7))
+            break;
+    }
+    return Verdict::None;
 }

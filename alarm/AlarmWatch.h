@@ -8,21 +8,28 @@
 // Decides when the alarm rings, from the wall clock that successive checks
 // see. It rings once when the wall clock passes the alarm time, so a second
 // that no check saw (a busy or suspended machine, a clock set forward) does
-// not lose the alarm, while a clock set back never rings it twice. A regular
-// alarm rings only for alarm times of its days; a snooze rings once beside it.
+// not lose the alarm, while a clock set back never rings it twice. An alarm
+// time that lies further back than LateRingSeconds when a check first sees it
+// past (the machine slept, the clock was set forward) is missed instead: told,
+// not rung. A regular alarm rings, or is missed, only for alarm times of its
+// days; a snooze rings once beside it and is dropped when slept through.
 class AlarmWatch
 {
 public:
     // How far back an alarm time may lie after a gap and still ring.
     static constexpr int LateRingSeconds = 60 * 60;
 
+    // What a check found: nothing due, a ring, or an alarm time passed unseen.
+    enum class Verdict { None, Ring, Missed };
+
     // Starts watching from 'now': an alarm time up to and including it has
     // passed. A snooze still to come stays.
     void Arm(const QDateTime &now);
 
-    // The wall clock at this check; true when the alarm or the snooze is due.
-    // A ring belongs to the day of the alarm time it answers, however late.
-    bool Check(const QDateTime &now, QTime alarm, const AlarmDays &days = {});
+    // The wall clock at this check: whether the alarm or the snooze is due, or
+    // the alarm time passed unseen. A ring belongs to the day of the alarm time
+    // it answers, however late.
+    Verdict Check(const QDateTime &now, QTime alarm, const AlarmDays &days = {});
 
     // One more ring 'minutes' after 'now', the alarm time as it is.
     void Snooze(const QDateTime &now, int minutes);

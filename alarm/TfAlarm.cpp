@@ -38,6 +38,20 @@ QString WrappedText(const QString &text, const QFont &font, int width)
     layout.endLayout();
     return lines.join(u'\n');
 }
+
+// The three answers: button, handler and the key of the notification's action.
+struct AnswerOf
+{
+    QPushButton TfAlarm::*button;
+    void (TfAlarm::*handler)();
+    const char16_t *caption;
+    const char16_t *key;
+    int left;
+};
+const AnswerOf Answers[] = {{&TfAlarm::Button1, &TfAlarm::Vypnout, u"&Vypnout", u"vypnout", 16},
+                            {&TfAlarm::Button2, &TfAlarm::Zdrimnout, u"&Zdřímnout si", u"zdrimnout", 104},
+                            {&TfAlarm::Button3, &TfAlarm::Opakovat, u"&Opakovat", u"opakovat", 192}};
+
 // The line that says why the ring is silent, when it is: the buttons go down by it.
 constexpr int SoundLineTop = 106;
 constexpr int SoundLineHeight = 20;
@@ -83,12 +97,12 @@ TfAlarm::TfAlarm()
     lAlarm.setAlignment(Qt::AlignCenter);
     lAlarm.move(TextLeft, 83);
 
-    const struct { QPushButton *button; const char16_t *caption; int left; } buttons[] = {
-        {&Button1, u"&Vypnout", 16}, {&Button2, u"&Zdřímnout si", 104}, {&Button3, u"&Opakovat", 192}};
-    for (const auto &b : buttons) {
-        b.button->setParent(this);
-        b.button->setText(QString::fromUtf16(b.caption));
-        b.button->setGeometry(b.left, ButtonsTop, 75, 25);
+    for (const AnswerOf &answer : Answers) {
+        QPushButton &button = this->*answer.button;
+        button.setParent(this);
+        button.setText(QString::fromUtf16(answer.caption));
+        button.setGeometry(answer.left, ButtonsTop, 75, 25);
+        connect(&button, &QPushButton::clicked, this, Guarded([this, handler = answer.handler] { (this->*handler)(); }));
     }
     Button1.setDefault(true);
 
@@ -109,11 +123,7 @@ TfAlarm::TfAlarm()
     // Keys reach a button with the focus first, the dialog itself when none has it.
     for (QWidget *receiver : std::initializer_list<QWidget *>{this, &Button1, &Button2, &Button3})
         receiver->installEventFilter(this);
-
     connect(&m_settling, &QTimer::timeout, this, &TfAlarm::Settle);
-    connect(&Button1, &QPushButton::clicked, this, Guarded([this] { Vypnout(); }));
-    connect(&Button2, &QPushButton::clicked, this, Guarded([this] { Zdrimnout(); }));
-    connect(&Button3, &QPushButton::clicked, this, Guarded([this] { Opakovat(); }));
 }
 
 // The text grows to the right of its left edge; the dialog widens with it so
@@ -142,7 +152,7 @@ void TfAlarm::ShowSilence(const QString &reason)
     layOut();
 }
 
-void TfAlarm::Ring(const QString &text)
+void TfAlarm::Ring(const QString &text, const QString &timeText)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int widest = screen->availableGeometry().width() - WindowFrameAllowance - 2 * TextLeft;
@@ -159,6 +169,11 @@ void TfAlarm::Ring(const QString &text)
     raise();
     if (clockActive)
         activateWindow();
+    QList<DesktopNotification::Action> actions;
+    for (const AnswerOf &answer : Answers)
+        actions.append({QString::fromUtf16(answer.key), QString::fromUtf16(answer.caption).remove(u'&')});
+    emit Rang({.summary = RingSummary(timeText), .body = text, .urgency = DesktopNotification::Urgency::Critical,
+               .resident = true, .actions = actions});
 }
 
 void TfAlarm::Settle()
@@ -193,6 +208,22 @@ bool TfAlarm::eventFilter(QObject *watched, QEvent *event)
     if (!passes)
         event->accept();
     return !passes;
+}
+
+void TfAlarm::Answer(const QString &key)
+{
+    for (const AnswerOf &answer : Answers) {
+        if (key == QString::fromUtf16(answer.key))
+            RunHandler([this, handler = answer.handler] { (this->*handler)(); });
+    }
+}
+
+// Every way the dialog goes passes here: the answers, the close box, a quit.
+void TfAlarm::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) // not when the window manager hides it (another desktop)
+        emit Hidden();
 }
 
 // Escape and the close box answer like Enter: they switch the alarm off, or

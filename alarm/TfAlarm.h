@@ -2,6 +2,7 @@
 
 #include "alarm/AlarmSound.h"
 #include "alarm/AnswerKeys.h"
+#include "platform/DesktopNotifications.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -21,10 +22,11 @@ public:
     // a click meant for another window does not answer it.
     static constexpr int SettleMs = 1000;
 
-    // Shows the dialog centred on the screen with the alarm text. It takes the
+    // Shows the dialog centred on the screen with the alarm text, and tells
+    // the desktop (Rang) of the ring at the time text given. It takes the
     // keys only from the clock's own window: above another program's window
     // it comes without taking them, until it is clicked.
-    void Ring(const QString &text);
+    void Ring(const QString &text, const QString &timeText);
     // The end of the dialog's first second: its buttons take answers.
     void Settle();
     // Under the alarm text: why the ring is silent.
@@ -40,6 +42,9 @@ public:
     void reject() override;
     // The program is ending: the dialog goes and its sound stops, unanswered.
     void Withdraw();
+    // An answer given outside the dialog (an action of the ring's notification),
+    // by its key: as the button of that answer does.
+    void Answer(const QString &key);
 
     QLabel lAlarm;
     QLabel Label1;
@@ -51,8 +56,15 @@ public:
     // The ring's sound: every answer stops it.
     AlarmSound Sound;
 
+signals:
+    // A ring, as the desktop's notification tells it, with the three answers.
+    void Rang(const DesktopNotification &notification);
+    // The dialog went: answered, closed or withdrawn.
+    void Hidden();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void layOut();

@@ -4,6 +4,7 @@
 #include "mainwindow/ProgramFiles.h"
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ApplicationTitle.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/ErrorBox.h"
 #include "platform/ModalDialog.h"
 #include "platform/QtTranslation.h"
@@ -35,6 +36,16 @@ void ShowSettingsNotice()
     ExecModalTo(notice, fCifernik1);
 }
 
+// An alarm time missed is told by the desktop, or by a box that does not hold the clock.
+void TellMissedAlarm(DesktopNotifications &notifications, const QString &message)
+{
+    DesktopNotification missed;
+    missed.summary = QStringLiteral("Budík");
+    missed.body = message;
+    if (!notifications.Tell(missed))
+        OpenInformationBox(message, fCifernik1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -59,9 +70,18 @@ int main(int argc, char *argv[])
             return 0;
         instance.Listen();
         RemoveLeftoverSaves();
+        // Early, so that the bus is there before any ring.
+        DesktopNotifications notifications;
         CreateForms();
         QObject::connect(fCifernik1, &TfCifernik1::Closed, &app, &QCoreApplication::quit);
         QObject::connect(&instance, &SingleInstance::Started, fCifernik1, &TfCifernik1::BringToFront);
+        // The ring is told on the desktop too; an answer from there answers the
+        // dialog, and the dialog's going withdraws it.
+        QObject::connect(fAlarm, &TfAlarm::Rang, &notifications, &DesktopNotifications::Show);
+        QObject::connect(fAlarm, &TfAlarm::Hidden, &notifications, &DesktopNotifications::Withdraw);
+        QObject::connect(&notifications, &DesktopNotifications::ActionInvoked, fAlarm, &TfAlarm::Answer);
+        QObject::connect(fCifernik1, &TfCifernik1::AlarmMissed, &notifications,
+                         [&notifications](const QString &message) { TellMissedAlarm(notifications, message); });
         QuitRequests quitRequests;
         QObject::connect(&quitRequests, &QuitRequests::Requested, fCifernik1, &TfCifernik1::Quit);
         fCifernik1->show();

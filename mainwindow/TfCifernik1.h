@@ -146,6 +146,9 @@ public:
 signals:
     // The window has been closed: the application ends.
     void Closed();
+    // An alarm time passed while the clock was not running (a machine asleep,
+    // a clock set forward): what to tell the user.
+    void AlarmMissed(const QString &message);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -165,6 +168,8 @@ private:
     void snapTo(Snap snap);
     void applyAlarmState();
     QString alarmCaption() const;
+    // The time the alarm rings next: its snooze's while one is to come.
+    QString alarmTimeText() const;
     void writeAlarmState(IniUpdate &update) const;
     void applyOpacity();
     QSize outerSize() const;

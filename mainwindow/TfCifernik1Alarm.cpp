@@ -41,15 +41,22 @@ void TfCifernik1::SnoozeAlarm()
     m_alarmWatch.Snooze(WallClock(), ClockState.Zdrimnout);
 }
 
-QString TfCifernik1::alarmCaption() const
+QString TfCifernik1::alarmTimeText() const
 {
     const TClockState &st = ClockState;
     if (const QDateTime snooze = m_alarmWatch.SnoozeTime(); snooze.isValid()) {
         const QTime time = snooze.toLocalTime().time();
-        return AlarmCaption(Alarm_Time_Text(uint16_t(time.hour()), uint16_t(time.minute()), uint16_t(time.second())));
+        return Alarm_Time_Text(uint16_t(time.hour()), uint16_t(time.minute()), uint16_t(time.second()));
     }
-    const QString time = Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec);
-    return AlarmCaption(st.AlarmDny.Regular() ? time + u' ' + st.AlarmDny.Text() : time);
+    return Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec);
+}
+
+QString TfCifernik1::alarmCaption() const
+{
+    const TClockState &st = ClockState;
+    const QString time = alarmTimeText();
+    const bool withDays = st.AlarmDny.Regular() && !m_alarmWatch.SnoozeTime().isValid();
+    return AlarmCaption(withDays ? time + u' ' + st.AlarmDny.Text() : time);
 }
 
 void TfCifernik1::ShowAlarmCaption()
@@ -99,17 +106,26 @@ void TfCifernik1::Do_Alarm()
     if (!fAlarm || !fNastaveni)
         return;
     const TClockState &st = ClockState;
+    // Taken before the check, which drops a snooze that rings.
+    const QString timeText = alarmTimeText();
     // The wall clock, not the painted face: a face that stands still (a huge
     // interval) must not keep the alarm from ringing.
-    if (!m_alarmWatch.Check(WallClock(), QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec), st.AlarmDny))
+    switch (m_alarmWatch.Check(WallClock(), QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec), st.AlarmDny)) {
+    case AlarmWatch::Verdict::None:
         return;
+    case AlarmWatch::Verdict::Missed:
+        emit AlarmMissed(MissedAlarmText(Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec)));
+        return;
+    case AlarmWatch::Verdict::Ring:
+        break;
+    }
     // A regular alarm goes on watching for its next day, answered or not; a
     // snooze that rang is no longer in the caption.
     if (st.AlarmDny.Regular())
         setWindowTitle(alarmCaption());
     else
         Alarm.stop();
-    fAlarm->Ring(st.AlarmText);
+    fAlarm->Ring(st.AlarmText, timeText);
     if (!st.AlarmPlay)
         return;
     fNastaveni->MP1.Stop();

@@ -12,15 +12,22 @@
 
 namespace {
 
-QMessageBox *NewErrorBox(const QString &message, QWidget *parent)
+QMessageBox *NewMessageBox(const QString &message, QWidget *parent, QMessageBox::Icon icon = QMessageBox::Critical)
 {
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    auto *box = new QMessageBox(QMessageBox::Critical, ApplicationTitle, text, QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(icon, ApplicationTitle, text, QMessageBox::Ok, parent);
     // Messages quote values from the settings file and the user: never markup.
     box->setTextFormat(Qt::PlainText);
     return box;
+}
+
+void OpenBox(QMessageBox *box)
+{
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 QString MessageOf(const std::exception &error)
@@ -34,16 +41,18 @@ QString MessageOf(const std::exception &error)
 
 void ShowErrorBox(const QString &message)
 {
-    std::unique_ptr<QMessageBox> box(NewErrorBox(message, QApplication::activeWindow()));
+    std::unique_ptr<QMessageBox> box(NewMessageBox(message, QApplication::activeWindow()));
     ExecModalTo(*box, box->parentWidget());
 }
 
 void OpenErrorBox(const QString &message, QWidget *parent)
 {
-    QMessageBox *box = NewErrorBox(message, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+    OpenBox(NewMessageBox(message, parent));
+}
+
+void OpenInformationBox(const QString &message, QWidget *parent)
+{
+    OpenBox(NewMessageBox(message, parent, QMessageBox::Information));
 }
 
 void ShowException(const std::exception &error)

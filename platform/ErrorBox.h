@@ -10,6 +10,8 @@
 void ShowErrorBox(const QString &message);
 // The same box, shown without waiting for its answer: the windows behind it go on.
 void OpenErrorBox(const QString &message, QWidget *parent = nullptr);
+// A box of the same kind with an information icon, shown without waiting.
+void OpenInformationBox(const QString &message, QWidget *parent = nullptr);
 
 // Shows what an event handler threw and lets the program go on.
 void ShowException(const std::exception &error);

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -683,6 +684,75 @@ private slots:
         checkNow();
         QVERIFY(dialog->isVisible());
         QVERIFY(!window->Alarm.isActive());
+    }
+
+    // Over the alarm time by more than the late-ring hour: told, not rung, and
+    // the alarm stays on for the next day.
+    void missedAlarmIsToldNotRung()
+    {
+        start({"AlarmPov=1", "AlarmPlay=0"});
+        setAlarm(QTime(7, 0, 0));
+        now = QDateTime(QDate(2026, 12, 15), QTime(5, 0, 0));
+        window->ArmAlarm();
+        QSignalSpy missed(window.get(), &TfCifernik1::AlarmMissed);
+        now = QDateTime(QDate(2026, 12, 15), QTime(8, 0, 0));
+        checkNow();
+        QCOMPARE(missed.count(), 1);
+        QCOMPARE(missed.at(0).at(0).toString(), "Budík na 07:00:00 nezazvonil: hodiny v tu dobu neběžely.");
+        QVERIFY(!dialog->isVisible());
+        verifyPairing(true);
+        QVERIFY(ringsAt(QDateTime(QDate(2026, 12, 16), QTime(7, 0, 0))));
+        QCOMPARE(missed.count(), 1);
+    }
+
+    // The ring's notification: the time that rang, the alarm text, the three
+    // answers; an action answers as its button, and the dialog's going says so.
+    void notificationActionsAnswer_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("switch off") << "vypnout" << false;
+        QTest::newRow("snooze") << "zdrimnout" << true;
+        QTest::newRow("repeat") << "opakovat" << true;
+        QTest::newRow("unknown key") << "konec" << true;
+    }
+
+    void notificationActionsAnswer()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, on);
+        start({"AlarmPov=1", "AlarmPlay=0", "AlarmText=Vstávej", "Zdrimnout=5", "AlarmHod=7", "AlarmMin=0", "AlarmSec=0"});
+        now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 59));
+        window->ArmAlarm();
+        QSignalSpy rang(dialog.get(), &TfAlarm::Rang);
+        QSignalSpy hidden(dialog.get(), &TfAlarm::Hidden);
+        QVERIFY(ringsAt(now.addSecs(1)));
+        QCOMPARE(rang.count(), 1);
+        const auto notification = rang.at(0).at(0).value<DesktopNotification>();
+        QCOMPARE(notification.summary, "Budík 07:00:00");
+        QCOMPARE(notification.body, "Vstávej");
+        QCOMPARE(notification.urgency, DesktopNotification::Urgency::Critical);
+        QVERIFY(notification.resident);
+        QStringList actions;
+        for (const DesktopNotification::Action &action : notification.actions)
+            actions << action.key << action.label;
+        QCOMPARE(actions, QStringList({"vypnout", "Vypnout", "zdrimnout", "Zdřímnout si", "opakovat", "Opakovat"}));
+        dialog->Answer(key);
+        QCOMPARE(dialog->isVisible(), key == "konec");
+        QCOMPARE(hidden.count(), key == "konec" ? 0 : 1);
+        QCOMPARE(ClockState.AlarmPov, on);
+        QCOMPARE(window->Alarm.isActive(), key != "vypnout" && key != "konec");
+        QCOMPARE(folder->value("AlarmMin"), key == "zdrimnout" ? "5" : "0");
+    }
+
+    // A regular alarm's snooze is told by the snooze's time.
+    void snoozeRingIsToldByItsTime()
+    {
+        ringOnMonday();
+        dialog->Button2.click();
+        QSignalSpy rang(dialog.get(), &TfAlarm::Rang);
+        QVERIFY(ringsAt(monday(7, 35, 0)));
+        QCOMPARE(rang.at(0).at(0).value<DesktopNotification>().summary, "Budík 07:35:00");
     }
 
     // The wall clock set back over the alarm time after a ring: it does not

@@ -9,6 +9,24 @@
 
 #include <ctime>
 
+namespace {
+
+// A check's verdict as the tables write it: "-" nothing, "R" a ring, "M" missed.
+QChar VerdictLetter(AlarmWatch::Verdict verdict)
+{
+    switch (verdict) {
+    case AlarmWatch::Verdict::Ring:
+        return u'R';
+    case AlarmWatch::Verdict::Missed:
+        return u'M';
+    case AlarmWatch::Verdict::None:
+        break;
+    }
+    return u'-';
+}
+
+} // namespace
+
 class TestAlarmRules : public QObject
 {
     Q_OBJECT
@@ -217,51 +235,58 @@ private slots:
     }
 
     // Each row: when the watch was armed, the wall clock that successive
-    // checks see, the alarm time, and which of the checks ring.
+    // checks see, the alarm time, and each check's verdict (VerdictLetter).
     void watch_data()
     {
         QTest::addColumn<QDateTime>("armed");
         QTest::addColumn<QList<QDateTime>>("seen");
         QTest::addColumn<QTime>("alarm");
-        QTest::addColumn<QList<bool>>("rings");
+        QTest::addColumn<QString>("verdicts");
         const QDate day(2026, 12, 15);
         const auto at = [day](int h, int m, int s, int days = 0) { return QDateTime(day.addDays(days), QTime(h, m, s)); };
         const QTime alarm(7, 0, 0);
         QTest::newRow("the alarm second") << at(6, 59, 58) << QList{at(6, 59, 59), at(7, 0, 0), at(7, 0, 0), at(7, 0, 1)}
-                                          << alarm << QList{false, true, false, false};
+                                          << alarm << "-R--";
         QTest::newRow("a skipped second") << at(6, 59, 58) << QList{at(6, 59, 59), at(7, 0, 1), at(7, 0, 2)}
-                                          << alarm << QList{false, true, false};
+                                          << alarm << "-R-";
         QTest::newRow("across midnight") << at(23, 59, 58) << QList{at(23, 59, 59), at(0, 0, 1, 1)}
-                                         << QTime(0, 0, 0) << QList{false, true};
+                                         << QTime(0, 0, 0) << "-R";
         QTest::newRow("clock set back") << at(6, 59, 59) << QList{at(7, 0, 0), at(6, 59, 0), at(6, 59, 59), at(7, 0, 0), at(7, 0, 1)}
-                                        << alarm << QList{true, false, false, false, false};
+                                        << alarm << "R----";
         QTest::newRow("set back a day") << at(7, 0, 5) << QList{at(6, 0, 0, -1), at(7, 0, 0, -1), at(7, 0, 0), at(7, 0, 0, 1)}
-                                        << alarm << QList{false, false, false, true};
-        QTest::newRow("step of an hour") << at(6, 30, 0) << QList{at(7, 30, 0), at(7, 30, 1)} << alarm << QList{true, false};
+                                        << alarm << "---R";
+        QTest::newRow("step of an hour") << at(6, 30, 0) << QList{at(7, 30, 0), at(7, 30, 1)} << alarm << "R-";
         QTest::newRow("woken 40 minutes late") << at(6, 0, 0) << QList{at(7, 40, 0), at(7, 40, 1)}
-                                               << alarm << QList{true, false};
+                                               << alarm << "R-";
         QTest::newRow("woken two hours late") << at(6, 0, 0) << QList{at(9, 0, 0), at(9, 0, 1)}
-                                              << alarm << QList{false, false};
+                                              << alarm << "M-";
+        QTest::newRow("a second short of the hour") << at(6, 0, 0) << QList{at(7, 59, 59), at(8, 0, 0)} << alarm << "R-";
+        QTest::newRow("the hour to the second") << at(6, 0, 0) << QList{at(8, 0, 0), at(8, 0, 1)} << alarm << "M-";
+        QTest::newRow("missed, then the next day") << at(6, 0, 0) << QList{at(9, 0, 0), at(6, 59, 59, 1), at(7, 0, 0, 1)}
+                                                   << alarm << "M-R";
+        QTest::newRow("missed, then set back") << at(6, 0, 0) << QList{at(9, 0, 0), at(6, 30, 0), at(7, 0, 0), at(9, 0, 0)}
+                                               << alarm << "M---";
+        QTest::newRow("started hours after the time") << at(9, 0, 0) << QList{at(9, 0, 1), at(12, 0, 0)} << alarm << "--";
         QTest::newRow("suspended 13 hours") << at(19, 0, 0, -1) << QList{at(8, 0, 0), at(8, 29, 59), at(8, 30, 0)}
-                                            << QTime(8, 30, 0) << QList{false, false, true};
+                                            << QTime(8, 30, 0) << "--R";
         QTest::newRow("suspended 13 hours, late") << at(19, 0, 0, -1) << QList{at(8, 0, 0), at(8, 0, 1)}
-                                                  << QTime(7, 30, 0) << QList{true, false};
-        QTest::newRow("suspended 3 days") << at(12, 0, 0, -3) << QList{at(6, 59, 59), at(7, 0, 0)} << alarm << QList{false, true};
+                                                  << QTime(7, 30, 0) << "R-";
+        QTest::newRow("suspended 3 days") << at(12, 0, 0, -3) << QList{at(6, 59, 59), at(7, 0, 0)} << alarm << "MR";
         QTest::newRow("armed at the alarm second") << at(7, 0, 0) << QList{at(7, 0, 0), at(7, 0, 1)}
-                                                   << alarm << QList{false, false};
+                                                   << alarm << "--";
         QTest::newRow("next day") << at(7, 2, 0) << QList{at(12, 0, 0), at(18, 0, 0), at(23, 59, 59), at(6, 0, 0, 1), at(7, 0, 0, 1)}
-                                  << alarm << QList{false, false, false, false, true};
+                                  << alarm << "----R";
         QTest::newRow("hour beyond the clock") << at(0, 0, 0) << QList{at(1, 0, 0), at(2, 0, 0)}
-                                               << QTime() << QList{false, false};
+                                               << QTime() << "--";
         // Europe/Prague: 29 March 2026 skips 02:00-03:00; 25 October 2026 repeats 02:00-03:00.
         const QDateTime springBefore(QDate(2026, 3, 29), QTime(1, 59, 59));
         QTest::newRow("skipped by summer time") << springBefore << QList{springBefore.addSecs(1), springBefore.addSecs(2)}
-                                                << QTime(2, 30, 0) << QList{true, false};
+                                                << QTime(2, 30, 0) << "R-";
         const QDateTime autumn(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC);
         const auto utcAt = [autumn](int minutes) { return autumn.addSecs(minutes * 60).toLocalTime(); };
         // 00:30 UTC is 02:30 summer time, 01:30 UTC is 02:30 winter time.
         QTest::newRow("repeated by winter time") << utcAt(29) << QList{utcAt(30), utcAt(89), utcAt(90), utcAt(91)}
-                                                 << QTime(2, 30, 0) << QList{true, false, false, false};
+                                                 << QTime(2, 30, 0) << "R---";
     }
 
     // Where the alarm's check is aimed: the first moment after now at which
@@ -303,13 +328,13 @@ private slots:
         QFETCH(QDateTime, armed);
         QFETCH(QList<QDateTime>, seen);
         QFETCH(QTime, alarm);
-        QFETCH(QList<bool>, rings);
+        QFETCH(QString, verdicts);
         AlarmWatch watch;
         watch.Arm(armed);
-        QList<bool> rang;
+        QString found;
         for (const QDateTime &now : seen)
-            rang << watch.Check(now, alarm);
-        QCOMPARE(rang, rings);
+            found += VerdictLetter(watch.Check(now, alarm));
+        QCOMPARE(found, verdicts);
     }
 
     void days_data()
@@ -352,7 +377,7 @@ private slots:
 
     // Each row: the days' key value, when the watch was armed (and a snooze of
     // that many minutes set then, -1 for none), the next ring seen from there,
-    // the wall clock that successive checks see, which of them ring, and the
+    // the wall clock that successive checks see, their verdicts, and the
     // next ring after the last. 14 December 2026 is a Monday.
     void regular_data()
     {
@@ -362,62 +387,70 @@ private slots:
         QTest::addColumn<QDateTime>("first");
         QTest::addColumn<QTime>("alarm");
         QTest::addColumn<QList<QDateTime>>("seen");
-        QTest::addColumn<QList<bool>>("rings");
+        QTest::addColumn<QString>("verdicts");
         QTest::addColumn<QDateTime>("next");
         const auto at = [](int day, int h, int m, int s = 0) { return QDateTime(QDate(2026, 12, day), QTime(h, m, s)); };
         const QTime alarm(7, 30, 0);
         QTest::newRow("Monday before the time") << "1111100" << at(14, 6, 0) << -1 << at(14, 7, 30) << alarm
-                                                << QList{at(14, 7, 29, 59)} << QList{false} << at(14, 7, 30);
+                                                << QList{at(14, 7, 29, 59)} << "-" << at(14, 7, 30);
         QTest::newRow("Monday at the time") << "1111100" << at(14, 7, 29, 59) << -1 << at(14, 7, 30) << alarm
-                                            << QList{at(14, 7, 30), at(14, 7, 30, 1)} << QList{true, false} << at(15, 7, 30);
+                                            << QList{at(14, 7, 30), at(14, 7, 30, 1)} << "R-" << at(15, 7, 30);
         QTest::newRow("Monday after the time") << "1111100" << at(14, 7, 30, 1) << -1 << at(15, 7, 30) << alarm
-                                               << QList{at(14, 12, 0)} << QList{false} << at(15, 7, 30);
+                                               << QList{at(14, 12, 0)} << "-" << at(15, 7, 30);
         QTest::newRow("Monday, woken late") << "1111100" << at(14, 6, 0) << -1 << at(14, 7, 30) << alarm
-                                            << QList{at(14, 8, 10)} << QList{true} << at(15, 7, 30);
+                                            << QList{at(14, 8, 10)} << "R" << at(15, 7, 30);
         QTest::newRow("Saturday is not checked") << "1111100" << at(19, 7, 29, 59) << -1 << at(21, 7, 30) << alarm
-                                                 << QList{at(19, 7, 30), at(19, 7, 30, 1)} << QList{false, false} << at(21, 7, 30);
+                                                 << QList{at(19, 7, 30), at(19, 7, 30, 1)} << "--" << at(21, 7, 30);
         QTest::newRow("unanswered Friday, then Monday") << "1111100" << at(18, 7, 29, 59) << -1 << at(18, 7, 30) << alarm
                                                         << QList{at(18, 7, 30), at(19, 7, 30), at(20, 7, 30), at(21, 7, 30)}
-                                                        << QList{true, false, false, true} << at(22, 7, 30);
+                                                        << "R--R" << at(22, 7, 30);
         QTest::newRow("one-shot rings on Saturday") << "" << at(19, 7, 29, 59) << -1 << at(19, 7, 30) << alarm
-                                                    << QList{at(19, 7, 30)} << QList{true} << at(20, 7, 30);
+                                                    << QList{at(19, 7, 30)} << "R" << at(20, 7, 30);
         QTest::newRow("every day") << "1111111" << at(19, 7, 29, 59) << -1 << at(19, 7, 30) << alarm
-                                   << QList{at(19, 7, 30), at(20, 7, 30)} << QList{true, true} << at(21, 7, 30);
+                                   << QList{at(19, 7, 30), at(20, 7, 30)} << "RR" << at(21, 7, 30);
         QTest::newRow("midnight") << "0100000" << at(14, 23, 59, 59) << -1 << at(15, 0, 0) << QTime(0, 0)
-                                  << QList{at(15, 0, 0), at(16, 0, 0)} << QList{true, false} << at(22, 0, 0);
+                                  << QList{at(15, 0, 0), at(16, 0, 0)} << "R-" << at(22, 0, 0);
         QTest::newRow("Friday's late ring on Saturday") << "0000100" << at(18, 23, 0) << -1 << at(18, 23, 50) << QTime(23, 50)
-                                                        << QList{at(19, 0, 10)} << QList{true} << at(25, 23, 50);
+                                                        << QList{at(19, 0, 10)} << "R" << at(25, 23, 50);
         QTest::newRow("Saturday's time not yet come") << "0000010" << at(18, 23, 0) << -1 << at(19, 23, 50) << QTime(23, 50)
-                                                      << QList{at(19, 0, 10)} << QList{false} << at(19, 23, 50);
+                                                      << QList{at(19, 0, 10)} << "-" << at(19, 23, 50);
+        QTest::newRow("Friday missed, told on Sunday") << "1111100" << at(18, 6, 0) << -1 << at(18, 7, 30) << alarm
+                                                       << QList{at(20, 10, 0), at(21, 7, 30)} << "MR" << at(22, 7, 30);
+        QTest::newRow("weekend slept through") << "1111100" << at(18, 8, 0) << -1 << at(21, 7, 30) << alarm
+                                               << QList{at(20, 10, 0)} << "-" << at(21, 7, 30);
+        QTest::newRow("late on a day not checked") << "1111100" << at(19, 7, 0) << -1 << at(21, 7, 30) << alarm
+                                                   << QList{at(19, 9, 0)} << "-" << at(21, 7, 30);
+        QTest::newRow("Sunday missed two weeks on") << "0000001" << at(13, 8, 0) << -1 << at(20, 7, 30) << alarm
+                                                    << QList{at(28, 8, 40)} << "M" << QDateTime(QDate(2027, 1, 3), alarm);
         QTest::newRow("snooze across midnight") << "1000000" << at(14, 23, 57) << 5 << at(15, 0, 2) << QTime(23, 55)
                                                 << QList{at(15, 0, 1, 59), at(15, 0, 2), at(15, 0, 2, 1)}
-                                                << QList{false, true, false} << at(21, 23, 55);
+                                                << "-R-" << at(21, 23, 55);
         QTest::newRow("snooze before the next day's time") << "1111111" << at(14, 7, 31) << 5 << at(14, 7, 36) << alarm
-                                                           << QList{at(14, 7, 36), at(15, 7, 30)} << QList{true, true} << at(16, 7, 30);
+                                                           << QList{at(14, 7, 36), at(15, 7, 30)} << "RR" << at(16, 7, 30);
         QTest::newRow("snooze of a one-shot time") << "" << at(14, 7, 31) << 5 << at(14, 7, 36) << alarm
-                                                   << QList{at(14, 7, 35, 59), at(14, 7, 36)} << QList{false, true} << at(15, 7, 30);
+                                                   << QList{at(14, 7, 35, 59), at(14, 7, 36)} << "-R" << at(15, 7, 30);
         QTest::newRow("snooze slept through") << "0000001" << at(14, 7, 31) << 5 << at(14, 7, 36) << alarm
-                                              << QList{at(14, 9, 0), at(14, 9, 1)} << QList{false, false} << at(20, 7, 30);
+                                              << QList{at(14, 9, 0), at(14, 9, 1)} << "--" << at(20, 7, 30);
         // Europe/Prague: 29 March 2026 (a Sunday) skips 02:00-03:00; 25 October
         // 2026 (a Sunday) repeats 02:00-03:00.
         const QDateTime spring(QDate(2026, 3, 29), QTime(1, 59, 59));
         const QDateTime springEnd(QDate(2026, 3, 29), QTime(3, 0, 0));
         QTest::newRow("skipped time, Sunday checked") << "0000001" << spring.addDays(-1) << -1 << springEnd << QTime(2, 30)
                                                       << QList{spring, springEnd, springEnd.addSecs(1)}
-                                                      << QList{false, true, false} << QDateTime(QDate(2026, 4, 5), QTime(2, 30));
+                                                      << "-R-" << QDateTime(QDate(2026, 4, 5), QTime(2, 30));
         QTest::newRow("skipped time, Sunday not checked") << "0000010" << spring << -1 << QDateTime(QDate(2026, 4, 4), QTime(2, 30))
                                                           << QTime(2, 30) << QList{springEnd}
-                                                          << QList{false} << QDateTime(QDate(2026, 4, 4), QTime(2, 30));
+                                                          << "-" << QDateTime(QDate(2026, 4, 4), QTime(2, 30));
         const QDateTime autumn(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC);
         const auto utcAt = [autumn](int minutes) { return autumn.addSecs(minutes * 60).toLocalTime(); };
         // 00:30 UTC is 02:30 summer time, 01:30 UTC is 02:30 winter time.
         QTest::newRow("repeated time, Sunday checked") << "0000001" << utcAt(-24 * 60) << -1 << utcAt(30) << QTime(2, 30)
                                                        << QList{utcAt(29), utcAt(30), utcAt(89), utcAt(90), utcAt(91)}
-                                                       << QList{false, true, false, false, false}
+                                                       << "-R---"
                                                        << QDateTime(QDate(2026, 11, 1), QTime(2, 30));
         QTest::newRow("repeated time, Sunday not checked") << "0000010" << utcAt(-12 * 60) << -1
                                                            << QDateTime(QDate(2026, 10, 31), QTime(2, 30)) << QTime(2, 30)
-                                                           << QList{utcAt(30), utcAt(90)} << QList{false, false}
+                                                           << QList{utcAt(30), utcAt(90)} << "--"
                                                            << QDateTime(QDate(2026, 10, 31), QTime(2, 30));
     }
 
@@ -429,7 +462,7 @@ private slots:
         QFETCH(QDateTime, first);
         QFETCH(QTime, alarm);
         QFETCH(QList<QDateTime>, seen);
-        QFETCH(QList<bool>, rings);
+        QFETCH(QString, verdicts);
         QFETCH(QDateTime, next);
         const AlarmDays checked = AlarmDays::FromValue(days).value();
         AlarmWatch watch;
@@ -437,10 +470,10 @@ private slots:
         if (snooze >= 0)
             watch.Snooze(armed, snooze);
         QCOMPARE(watch.Next(armed, alarm, checked), first);
-        QList<bool> rang;
+        QString found;
         for (const QDateTime &now : seen)
-            rang << watch.Check(now, alarm, checked);
-        QCOMPARE(rang, rings);
+            found += VerdictLetter(watch.Check(now, alarm, checked));
+        QCOMPARE(found, verdicts);
         QCOMPARE(watch.Next(seen.last(), alarm, checked), next);
     }
 
@@ -455,17 +488,17 @@ private slots:
         watch.Snooze(ring, 5);
         watch.Arm(ring.addSecs(60));
         QCOMPARE(watch.SnoozeTime(), ring.addSecs(5 * 60));
-        QVERIFY(!watch.Check(ring.addSecs(299), alarm));
-        QVERIFY(watch.Check(ring.addSecs(300), alarm));
+        QCOMPARE(watch.Check(ring.addSecs(299), alarm), AlarmWatch::Verdict::None);
+        QCOMPARE(watch.Check(ring.addSecs(300), alarm), AlarmWatch::Verdict::Ring);
         QVERIFY(!watch.SnoozeTime().isValid());
-        QVERIFY(!watch.Check(ring.addSecs(301), alarm));
+        QCOMPARE(watch.Check(ring.addSecs(301), alarm), AlarmWatch::Verdict::None);
 
         watch.Snooze(ring.addSecs(600), 5);
         watch.Arm(ring.addSecs(1000));
         QVERIFY(!watch.SnoozeTime().isValid());
         watch.Snooze(ring.addSecs(1000), 5);
         watch.ForgetSnooze();
-        QVERIFY(!watch.Check(ring.addSecs(1300), alarm));
+        QCOMPARE(watch.Check(ring.addSecs(1300), alarm), AlarmWatch::Verdict::None);
     }
 };
 

@@ -282,3 +282,37 @@ expect_eq() {
 ini_value() {
   tr -d '\r' <"$1/tikotron.ini" | sed -n "s/^$2=//p" | awk 'NR == 1'
 }
+
+# A desktop notification service of the test's own on the session bus
+# (notification_server.py on Debian's Python, which has python3-dbus), its
+# options as arguments. The calls it takes go to $NOTIFY_CALLS.
+NOTIFY_CALLS="$E2E_TMP/notifications"
+start_notification_server() {
+  rm -f "$NOTIFY_CALLS"
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/notification_server.py" "$NOTIFY_CALLS" "$@" \
+    >"$E2E_TMP/notification_server.log" 2>&1 &
+  NOTIFY_SERVER_PID=$!
+  E2E_PIDS+=($NOTIFY_SERVER_PID)
+  wait_for 100 '[ -e "$NOTIFY_CALLS" ]' ||
+    { cat "$E2E_TMP/notification_server.log" >&2; fail "the notification service did not start"; }
+}
+
+stop_notification_server() {
+  kill "$NOTIFY_SERVER_PID"
+  wait "$NOTIFY_SERVER_PID" 2>/dev/null || true
+}
+
+# How many calls of a name (Notify, CloseNotification) the service took.
+notify_count() { grep -c "\"call\": \"$1\"" "$NOTIFY_CALLS" || true; }
+
+# A field of the last Notify the service took, by its keys into the JSON
+# object: a text as it is, anything else as JSON.
+notified() {
+  /usr/bin/python3 - "$NOTIFY_CALLS" "$@" <<'PY'
+import json, sys
+value = [c for c in map(json.loads, open(sys.argv[1])) if c["call"] == "Notify"][-1]
+for key in sys.argv[2:]:
+    value = value[key]
+print(value if isinstance(value, str) else json.dumps(value, ensure_ascii=False, sort_keys=True))
+PY
+}

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The ring told on the desktop, through a notification service of the test's own
+# on the session bus: what the notification says and carries, its three actions
+# answering as the dialog's buttons do, its withdrawal at every answer and at a
+# quit, a dismissal that is no answer; and a ring as before with a service that
+# takes no actions, one that never answers, and none at all.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
+TIKOTRON=$1
+source "$(dirname "$0")/lib.sh"
+e2e_begin
+
+# A clock whose time starts at 06:59:50 with its alarm at 07:00:00 and a text
+# with markup's characters: it rings some 10 s after it starts. Waits for the ring.
+ring_soon() {
+  start_clock "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0 "AlarmText=<b>Vstávej</b> & jdi")" \
+    LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 06:59:50" FAKETIME_DONT_FAKE_MONOTONIC=1
+  wait_for 600 alarm_dialog || { describe_x_state >&2; fail "the alarm dialog did not appear"; }
+}
+
+# Rings as ring_soon and waits for the ring's notification: ID is its id.
+ring_and_notify() {
+  local before
+  before=$(notify_count Notify)
+  ring_soon
+  wait_for 100 '[ "$(notify_count Notify)" -gt "$before" ]' || fail "the ring was not notified: $(cat "$NOTIFY_CALLS")"
+  ID=$(notified id)
+}
+
+# The dialog takes no key as an answer for a moment after it shows: Escape
+# again until it answers.
+answer_with_escape() {
+  for _ in $(seq 50); do
+    xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape 2>/dev/null || true
+    xdotool keyup Escape
+    wait_for 3 '! alarm_dialog' && return 0
+  done
+  fail "Escape did not answer"
+}
+
+# The user's doing on the notification service (its test interface).
+as_user() {
+  dbus-send --session --print-reply --dest=org.freedesktop.Notifications /org/freedesktop/Notifications \
+    "org.tikotron.test.NotificationUser.$1" "${@:2}" >/dev/null
+}
+
+withdrawn() { grep -q "\"call\": \"CloseNotification\", \"id\": $1}" "$NOTIFY_CALLS"; }
+
+start_notification_server
+ring_and_notify
+expect_eq "application" "$(notified app)" "Tikotron"
+expect_eq "icon" "$(notified icon)" "tikotron"
+expect_eq "summary" "$(notified summary)" "Budík 07:00:00"
+expect_eq "body, its markup escaped" "$(notified body)" "&lt;b&gt;Vstávej&lt;/b&gt; &amp; jdi"
+expect_eq "hints" "$(notified hints)" \
+  '{"desktop-entry": "tikotron", "resident": true, "suppress-sound": true, "urgency": 2}'
+expect_eq "actions" "$(notified actions)" '["vypnout", "Vypnout", "zdrimnout", "Zdřímnout si", "opakovat", "Opakovat"]'
+pass "the ring is notified: critical, resident, silent, its text escaped, the three answers as actions"
+stop_clock
+wait_for 100 "withdrawn $ID" || fail "a quit while ringing left the notification"
+pass "a quit while ringing withdraws the notification"
+
+# Each action answers as its button: what the file and the caption then show.
+while IFS='|' read -r key stored caption; do
+  ring_and_notify
+  as_user Invoke "uint32:$ID" "string:$key"
+  wait_for 100 '! alarm_dialog' || fail "the action $key did not answer"
+  expect_eq "alarm on after $key" "$(ini_value "$(clock_folder)" AlarmPov)" "$stored"
+  expect_eq "caption after $key" "$(xdotool getwindowname "$(clock_window)")" "$caption"
+  wait_for 100 "withdrawn $ID" || fail "the notification stayed after $key: $(cat "$NOTIFY_CALLS")"
+  stop_clock
+  pass "the action $key answers as its button and withdraws the notification"
+done <<'CASES'
+vypnout|0|Tikotron
+zdrimnout|1|Tikotron - (Alarm: 07:05:00)
+opakovat|1|Tikotron - (Alarm: 07:00:00)
+CASES
+
+ring_and_notify
+answer_with_escape
+wait_for 100 "withdrawn $ID" || fail "the dialog's answer left the notification"
+expect_eq "alarm on after Escape" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
+stop_clock
+pass "the dialog's answer withdraws the notification"
+
+ring_and_notify
+as_user Dismiss "uint32:$ID"
+! wait_for 20 '! alarm_dialog' || fail "dismissing the notification answered the ring"
+expect_eq "alarm on after the dismissal" "$(ini_value "$(clock_folder)" AlarmPov)" "1"
+answer_with_escape
+stop_clock
+pass "a dismissed notification is no answer"
+stop_notification_server
+
+start_notification_server --plain
+ring_and_notify
+expect_eq "actions where the service takes none" "$(notified actions)" "[]"
+expect_eq "body where the service reads no markup" "$(notified body)" "<b>Vstávej</b> & jdi"
+answer_with_escape
+wait_for 100 "withdrawn $ID" || fail "the answer left the notification"
+stop_clock
+pass "a service without actions gets the notification without them"
+stop_notification_server
+
+# A notification whose id comes after the answer is withdrawn when it comes.
+start_notification_server --slow
+ring_and_notify
+answer_with_escape
+wait_for 100 '[ "$(notify_count CloseNotification)" -ge 1 ]' || fail "a notification answered before its id came stayed"
+expect_eq "withdrawn" "$(grep CloseNotification "$NOTIFY_CALLS")" '{"call": "CloseNotification", "id": 1}'
+stop_clock
+pass "a notification whose id comes after the answer is withdrawn"
+stop_notification_server
+
+# A service that never answers, and none at all: the ring is as it was, with no
+# error box, and the dialog takes its answer as soon as it takes keys: well
+# within the 5 s that a call may wait, which would hold a clock that waited.
+for service in hung none; do
+  [ "$service" = hung ] && start_notification_server --hung
+  ring_soon
+  [ "$service" = none ] || wait_for 100 '[ "$(notify_count Notify)" -ge 1 ]' || fail "no Notify reached the hung service"
+  asked=$(date +%s%N)
+  ! clock_dialog Tikotron || fail "an error box with service: $service"
+  answer_with_escape
+  took=$((($(date +%s%N) - asked) / 1000000))
+  ((took < 3500)) || fail "the answer took $took ms with service: $service"
+  expect_eq "alarm on after Escape with service: $service" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
+  stop_clock
+  [ "$service" = none ] || stop_notification_server
+  pass "with service: $service, the ring is as before (answered in $took ms)"
+done
