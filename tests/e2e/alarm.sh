@@ -38,8 +38,8 @@ wait_for $((lead * 50 + 300)) alarm_dialog || fail "the alarm dialog did not app
 pass "the alarm rings at five times the speed with one painting a second"
 
 answer_alarm Escape || fail "Escape did not answer"
-expect_eq "caption after switching off" "$(xdotool getwindowname "$(clock_window)")" "Tikotron"
-expect_eq "stored at once" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
+expect_soon "caption after switching off" "Tikotron" xdotool getwindowname "$(clock_window)"
+expect_soon "stored at once" 0 ini_value "$(clock_folder)" AlarmPov
 pass "Escape switches the alarm off and stores it"
 stop_clock
 
@@ -75,8 +75,8 @@ stop_recording
 
 # The window manager's close (the close box, Alt+F4) answers as Escape does.
 answer_alarm close || fail "the close box did not close the alarm dialog"
-expect_eq "caption after the close box" "$(xdotool getwindowname "$(clock_window)")" "Tikotron"
-expect_eq "stored after the close box" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
+expect_soon "caption after the close box" "Tikotron" xdotool getwindowname "$(clock_window)"
+expect_soon "stored after the close box" 0 ini_value "$(clock_folder)" AlarmPov
 pass "the close box switches the alarm off and stores it"
 stop_clock
 

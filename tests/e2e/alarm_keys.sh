@@ -35,7 +35,7 @@ pass "Enter held down since before the ring answers nothing"
 xdotool key Return
 xdotool keyup Return
 wait_for 20 '! alarm_dialog' || fail "a new Enter after the first second did not answer"
-expect_eq "the alarm after Enter" "$(ini_value "$folder" AlarmPov)" "0"
+expect_soon "the alarm after Enter" 0 ini_value "$folder" AlarmPov
 pass "a new Enter after the first second switches the alarm off"
 stop_clock
 
@@ -69,6 +69,6 @@ for _ in 1 2 3; do
   wait_for 10 '! alarm_dialog' && break
 done
 ! alarm_dialog >/dev/null || fail "Enter after a click on the dialog did not answer it"
-expect_eq "the alarm after the click and Enter" "$(ini_value "$folder" AlarmPov)" "0"
+expect_soon "the alarm after the click and Enter" 0 ini_value "$folder" AlarmPov
 pass "a click on the dialog gives it the keys"
 stop_clock

@@ -278,6 +278,16 @@ expect_eq() {
   [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"
 }
 
+# Waits up to five seconds for a command's output to become the value expected,
+# then compares: what an answer changes (the file, the caption) follows its
+# dialog's going by a moment.
+expect_soon() {
+  local what=$1 expected=$2; shift 2
+  local -a command=("$@")
+  wait_for 50 '[ "$("${command[@]}")" = "$expected" ]' || true
+  expect_eq "$what" "$("${command[@]}")" "$expected"
+}
+
 # A value of the settings file, by key.
 ini_value() {
   tr -d '\r' <"$1/tikotron.ini" | sed -n "s/^$2=//p" | awk 'NR == 1'

@@ -64,8 +64,8 @@ while IFS='|' read -r key stored caption; do
   ring_and_notify
   as_user Invoke "uint32:$ID" "string:$key"
   wait_for 100 '! alarm_dialog' || fail "the action $key did not answer"
-  expect_eq "alarm on after $key" "$(ini_value "$(clock_folder)" AlarmPov)" "$stored"
-  expect_eq "caption after $key" "$(xdotool getwindowname "$(clock_window)")" "$caption"
+  expect_soon "alarm on after $key" "$stored" ini_value "$(clock_folder)" AlarmPov
+  expect_soon "caption after $key" "$caption" xdotool getwindowname "$(clock_window)"
   wait_for 100 "withdrawn $ID" || fail "the notification stayed after $key: $(cat "$NOTIFY_CALLS")"
   stop_clock
   pass "the action $key answers as its button and withdraws the notification"

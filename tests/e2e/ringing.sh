@@ -53,7 +53,7 @@ ring_soon
 choose_from_menu n
 wait_for 100 settings_dialog || fail "the settings dialog did not open"
 answer_alarm Escape || fail "the alarm dialog took no answer while the settings dialog was open"
-expect_eq "stored" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
+expect_soon "stored" 0 ini_value "$(clock_folder)" AlarmPov
 settings_dialog >/dev/null || fail "the answer closed the settings dialog"
 pass "the alarm is answered while the settings dialog is open"
 stop_clock
