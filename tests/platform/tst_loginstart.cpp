@@ -67,7 +67,7 @@ private slots:
         QTest::newRow("percent") << "100%" << "/100%%/tikotron";
     }
 
-    // Quoted as the desktop entry specification says; the desktop's own checker
+    // Quoted as desktop entries require; the desktop's own checker
     // takes the entry, and the clock knows it for its own.
     void entryStartsThisProgram()
     {
