@@ -169,7 +169,7 @@ void TfCifernik1::Zmen_Velikost()
     ClockState.CenterX = face.CenterX;
     ClockState.CenterY = face.CenterY;
     ClockState.Radius = face.Radius;
-    update(renewFace(true));
+    updateFace();
     if (OuterHeight() != w + 5 && !m_resizeSettled.isActive())
         SetOuterHeight(w + 5);
 }
@@ -179,14 +179,26 @@ void TfCifernik1::Updejtni()
     // Painted at once: a posted update would take a tick once more through the
     // event loop's wake-up. A tick that moves no hand sends nothing.
     const QRegion renewed = renewFace(m_renewWhole);
-    if (!renewed.isEmpty())
-        repaint(renewed);
+    if (!renewed.isEmpty() && !showAtOnce(renewed))
+        repaint(LogicalRegion(renewed, devicePixelRatioF()));
     if (Timer1.isSingleShot())
         startTimer1();
 }
 
+// Shows the renewed device pixels straight from the shared surface. Qt's backing
+// store keeps its older frame there, so Qt paints the face anew before it shows
+// that store again (see eventFilter). Where the loudspeaker's picture lies over
+// the area, Qt draws the tick: it puts the picture back over the face.
+bool TfCifernik1::showAtOnce(const QRegion &device)
+{
+    const QWindow *window = windowHandle();
+    if (!window || (Image1.isVisible() && device.intersects(DeviceRect(Image1.geometry(), devicePixelRatioF()))))
+        return false;
+    return m_shared.Show(*window, m_surface, device);
+}
+
 // A frame as Repaint and Paint_Clock together draw it, of which only what has
-// changed since the last frame is drawn; returns that part, to be shown.
+// changed since the last frame is drawn; returns that part in device pixels.
 QRegion TfCifernik1::renewFace(bool whole)
 {
     if (fitSurface())
@@ -195,7 +207,14 @@ QRegion TfCifernik1::renewFace(bool whole)
     m_renewWhole = false;
     const QTime now = QTime::currentTime();
     TClockState face = deviceFace(now);
-    return LogicalRegion(m_layers.Paint(m_canvas, m_color, face, now, whole), devicePixelRatioF());
+    return m_layers.Paint(m_canvas, m_color, face, now, whole);
+}
+
+// The whole face drawn for the time now, and painted by Qt.
+void TfCifernik1::updateFace()
+{
+    renewFace(true);
+    update();
 }
 
 // The surface has the window's size in device pixels, so that a scaled screen
@@ -204,9 +223,10 @@ bool TfCifernik1::fitSurface()
 {
     m_canvas.setSurface(&m_surface);
     const QSize deviceSize = size() * devicePixelRatioF();
-    if (m_surface.size() == deviceSize)
+    if (m_surface.size() == deviceSize && !m_shareSurface)
         return false;
-    m_surface = QImage(deviceSize, QImage::Format_RGB32);
+    m_shareSurface = false;
+    m_surface = m_exposed ? m_shared.Make(*windowHandle(), deviceSize) : QImage(deviceSize, QImage::Format_RGB32);
     return true;
 }
 
@@ -295,14 +315,15 @@ int TfCifernik1::OuterHeight() const
     return outerSize().height();
 }
 
-// Qt's own frame geometry goes stale where the window manager moves the frame
-// without telling the window (weston's Xwayland). There the place is where the
-// client area lies on the screen, less the offset at which the window manager
-// put it from the place asked for, learnt while it still stands there.
+// The place stored is the one to ask for to stand where the window stands: where
+// the client area lies on the screen, less the offset at which the window manager
+// put it from the place asked for, learnt while it still stands there. Qt's own
+// frame geometry can go stale or have other margins where the window manager
+// moves the frame without telling the window (weston's Xwayland).
 QPoint TfCifernik1::outerOrigin() const
 {
     const std::optional<QPoint> client = m_exposed ? ClientOriginOnScreen(*windowHandle()) : std::nullopt;
-    if (!client || *client == geometry().topLeft() || !(m_placedOffset || m_askedPlace))
+    if (!client || !(m_placedOffset || m_askedPlace))
         return frameGeometry().topLeft();
     if (m_askedPlace && (!m_placedOffset || m_placing.isActive()))
         m_placedOffset = *client - *m_askedPlace;
@@ -482,6 +503,11 @@ bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
         if (!m_exposed && windowHandle()->isExposed())
             firstExposed();
         showFace(windowHandle()->isExposed());
+        // Qt shows an exposed area from its backing store, which misses the ticks
+        // shown straight from the shared surface: marked for painting, it is
+        // painted from the surface first.
+        if (m_shared.Holds(m_surface))
+            update();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -491,8 +517,9 @@ bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
 void TfCifernik1::firstExposed()
 {
     m_exposed = true;
+    m_shareSurface = true;
     // Another screen may have another scale: the face is drawn anew for it.
-    connect(windowHandle(), &QWindow::screenChanged, this, Guarded([this] { update(renewFace(true)); }));
+    connect(windowHandle(), &QWindow::screenChanged, this, Guarded([this] { updateFace(); }));
     setOuterSize(m_pendingOuter);
 }
 
@@ -506,7 +533,7 @@ void TfCifernik1::showFace(bool shown)
         return;
     m_faceShown = shown;
     if (shown)
-        update(renewFace(true));
+        updateFace();
     startTimer1();
 }
 

@@ -2,6 +2,7 @@
 
 #include "face/FaceLayers.h"
 #include "platform/Canvas.h"
+#include "platform/SharedSurface.h"
 #include "settings/Colors.h"
 #include "settings/IniFile.h"
 
@@ -177,6 +178,8 @@ private:
     void setOuterSize(QSize outer);
     QSize fittedToScreen(QSize outer) const;
     QRegion renewFace(bool whole);
+    void updateFace();
+    bool showAtOnce(const QRegion &device);
     bool fitSurface();
     TClockState deviceFace(const QTime &now) const;
     void startTimer1();
@@ -199,6 +202,10 @@ private:
     QTimer m_placing;
     QSize m_pendingOuter;
     QImage m_surface;
+    // On X11 the surface's pixels are shared with the X server once the window is
+    // on the screen, and a tick shows its boxes without Qt's backing store.
+    SharedSurface m_shared;
+    bool m_shareSurface = false; // a shared surface is to be made at the next fit
     Canvas m_canvas;
     FaceLayers m_layers;
     bool m_renewWhole = true;

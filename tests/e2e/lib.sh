@@ -31,9 +31,9 @@ pass() { echo "PASS: $*"; }
 # Ends the script as skipped (77 for CTest): the rest cannot run on this machine.
 skip() { echo "SKIP: $*"; exit 77; }
 
-# Starts Xvfb on a free display, with openbox.
+# Starts Xvfb on a free display, with openbox; arguments go to Xvfb.
 e2e_begin() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_for 100 '[ -s "$E2E_TMP/display" ]' || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
