@@ -37,9 +37,12 @@ void DesktopNotifications::busConnected()
     m_bus = QDBusConnection::sessionBus();
     if (!m_bus.isConnected())
         return;
-    // Any sender: naming the service would make Qt ask for its owner and wait.
-    m_bus.connect(QString(), Path, Interface, QStringLiteral("ActionInvoked"), this, SLOT(actionInvoked(uint, QString)));
-    m_bus.connect(QString(), Path, Interface, QStringLiteral("NotificationClosed"), this, SLOT(notificationClosed(uint, uint)));
+    // Any sender here: naming the service would make Qt ask for its owner and
+    // wait. Each signal is checked against the service that showed the notification.
+    m_bus.connect(QString(), Path, Interface, QStringLiteral("ActionInvoked"), this,
+                  SLOT(actionInvoked(uint, QString, QDBusMessage)));
+    m_bus.connect(QString(), Path, Interface, QStringLiteral("NotificationClosed"), this,
+                  SLOT(notificationClosed(uint, uint, QDBusMessage)));
     call(MethodCall(QStringLiteral("GetCapabilities")), [this](const QDBusMessage &reply) {
         m_capabilities = reply.arguments().value(0).toStringList();
         m_available = true;
@@ -87,9 +90,10 @@ void DesktopNotifications::Show(const DesktopNotification &notification)
     const quint64 ticket = m_ticket;
     call(notifyCall(notification), [this, ticket](const QDBusMessage &reply) {
         const uint id = reply.arguments().value(0).toUInt();
-        if (ticket == m_ticket)
+        if (ticket == m_ticket) {
             m_shown = id;
-        else
+            m_shownBy = reply.service();
+        } else
             close(id); // answered or replaced while the service was still showing it
     });
 }
@@ -116,15 +120,17 @@ void DesktopNotifications::close(uint id)
     call(message, [](const QDBusMessage &) {});
 }
 
-void DesktopNotifications::actionInvoked(uint id, const QString &key)
+// Another program on the bus may send these signals too: only the service
+// that showed the notification answers the alarm through it.
+void DesktopNotifications::actionInvoked(uint id, const QString &key, const QDBusMessage &signal)
 {
-    if (id && id == m_shown)
+    if (id && id == m_shown && signal.service() == m_shownBy)
         emit ActionInvoked(key);
 }
 
 // Dismissed by the user or expired: no answer, and nothing left to withdraw.
-void DesktopNotifications::notificationClosed(uint id, uint)
+void DesktopNotifications::notificationClosed(uint id, uint, const QDBusMessage &signal)
 {
-    if (id == m_shown)
+    if (id == m_shown && signal.service() == m_shownBy)
         m_shown = 0;
 }

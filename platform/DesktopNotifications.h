@@ -55,8 +55,8 @@ signals:
     void ActionInvoked(const QString &key);
 
 private slots:
-    void actionInvoked(uint id, const QString &key);
-    void notificationClosed(uint id, uint reason);
+    void actionInvoked(uint id, const QString &key, const QDBusMessage &signal);
+    void notificationClosed(uint id, uint reason, const QDBusMessage &signal);
 
 private:
     void busConnected();
@@ -69,5 +69,6 @@ private:
     QStringList m_capabilities;
     bool m_available = false;
     uint m_shown = 0; // id of the notification shown last, 0 for none
+    QString m_shownBy; // the bus name of the service that showed it: only it speaks of it
     quint64 m_ticket = 0; // counts Show and Withdraw: an id that comes after either is stale
 };

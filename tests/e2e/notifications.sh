@@ -82,6 +82,28 @@ expect_eq "alarm on after Escape" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
 stop_clock
 pass "the dialog's answer withdraws the notification"
 
+# Another program on the bus sends the service's signal, "zdrimnout", then has the user
+# choose "vypnout": the signal reaches the clock first, and only the user's answer counts.
+ring_and_notify
+/usr/bin/python3 - "$ID" <<'PY'
+import sys
+import dbus
+import dbus.lowlevel
+
+bus = dbus.SessionBus()
+id = dbus.UInt32(int(sys.argv[1]))
+forged = dbus.lowlevel.SignalMessage("/org/freedesktop/Notifications", "org.freedesktop.Notifications", "ActionInvoked")
+forged.append(id, "zdrimnout", signature="us")
+bus.send_message(forged)
+bus.get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications").Invoke(
+    id, "vypnout", dbus_interface="org.tikotron.test.NotificationUser")
+PY
+wait_for 100 '! alarm_dialog' || fail "the user's action did not answer"
+expect_soon "alarm on after a signal of another program" "0" ini_value "$(clock_folder)" AlarmPov
+expect_soon "caption after a signal of another program" "Tikotron" xdotool getwindowname "$(clock_window)"
+stop_clock
+pass "a notification's action sent by another program is no answer"
+
 ring_and_notify
 as_user Dismiss "uint32:$ID"
 ! wait_for 20 '! alarm_dialog' || fail "dismissing the notification answered the ring"
