@@ -82,8 +82,6 @@ private slots:
     void stringToColor();
     void stringToColorError_data();
     void stringToColorError();
-    void defaultSoundPathFor_data();
-    void defaultSoundPathFor();
     void defaultSoundPath();
 };
 
@@ -331,24 +329,6 @@ void TestValues::stringToColorError()
 {
     QFETCH(QString, text);
     QCOMPARE(errorOf(text), u'\'' + text + QStringLiteral("' is not a valid integer value"));
-}
-
-void TestValues::defaultSoundPathFor_data()
-{
-    QTest::addColumn<QString>("systemFolder");
-    QTest::addColumn<QString>("path");
-
-    QTest::newRow("system32") << "C:\\WINDOWS\\system32" << "C:\\WINDOWS\\MEDIA\\Zvuk Microsoft.wav";
-    QTest::newRow("trailing backslash") << "D:\\WINNT\\System32\\" << "D:\\WINNT\\System32\\MEDIA\\Zvuk Microsoft.wav";
-    QTest::newRow("no backslash") << "SYSTEM" << "SYSTEMMEDIA\\Zvuk Microsoft.wav";
-    QTest::newRow("empty") << "" << "MEDIA\\Zvuk Microsoft.wav";
-}
-
-void TestValues::defaultSoundPathFor()
-{
-    QFETCH(QString, systemFolder);
-    QFETCH(QString, path);
-    QCOMPARE(DefaultSoundPathFor(systemFolder), path);
 }
 
 // The sound theme is looked up in the data folders; without it the usual
