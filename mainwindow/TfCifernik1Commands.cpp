@@ -73,6 +73,7 @@ void TfCifernik1::createMenus()
     PopupMenu2.setDefaultAction(Zobrazit1);
     PopupMenu2.addSeparator();
     Nastaven2 = AddItem(PopupMenu2, QStringLiteral("&Nastavení..."), {}, settingsPicture);
+    PopupMenu2.addAction(SpoustetPoPrihlaseni1);
     PopupMenu2.addSeparator();
     Konec2 = AddItem(PopupMenu2, QStringLiteral("&Konec"), {}, exitPicture);
 
@@ -111,6 +112,7 @@ void TfCifernik1::wireHandlers()
     connect(VdyNavrchu1, &QAction::triggered, this, Guarded([this] { On_Top(); }));
     connect(SpoustetPoPrihlaseni1, &QAction::triggered, this, Guarded([this] { Po_Prihlaseni(); }));
     connect(&PopupMenu1, &QMenu::aboutToShow, this, &TfCifernik1::Show_Login_Start);
+    connect(&PopupMenu2, &QMenu::aboutToShow, this, &TfCifernik1::Show_Login_Start);
     connect(Npovda1, &QAction::triggered, this, Guarded([this] { Show_Help(); }));
     connect(Web1, &QAction::triggered, this, Guarded([this] { Web1Click(); }));
     connect(OAplikaci1, &QAction::triggered, this, Guarded([this] { OAplikaci(); }));
@@ -125,6 +127,9 @@ void TfCifernik1::wireHandlers()
         aimAlarmCheck();
         Do_Alarm();
     }));
+    // The tray's own menu: an embedding tray opens it on the right button, a
+    // StatusNotifier panel reaches it over D-Bus.
+    TrayIcon1.setContextMenu(&PopupMenu2);
     connect(&TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { RunHandler([&] { Show_Menu(reason); }); });
 }
@@ -222,7 +227,9 @@ void TfCifernik1::Show_Menu(QSystemTrayIcon::ActivationReason reason)
         activateWindow();
         break;
     case QSystemTrayIcon::Context:
-        PopupMenu2.popup(QCursor::pos());
+        // A StatusNotifier host that shows no menu of its own asks the item for one.
+        if (StatusNotifierTrayPresent())
+            PopupMenu2.popup(QCursor::pos());
         break;
     default:
         break;

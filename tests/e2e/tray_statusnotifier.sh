@@ -40,11 +40,37 @@ tooltip=$(item_call org.freedesktop.DBus.Properties.Get string:org.kde.StatusNot
 grep -q 'string "Tikotron"' <<<"$tooltip" || fail "the tooltip is not the caption: $tooltip"
 pass "hidden into the tray as a StatusNotifier item, the caption as its tooltip"
 
-# The tray asks for the menu; its "&Zobrazit" answers the key Z.
+# A panel reads the item's menu over D-Bus (dbusmenu) and sends its clicks back.
+dbusmenu() {
+  /usr/bin/python3 - "$ITEM" "$@" <<'PY'
+import sys, dbus
+bus = dbus.SessionBus()
+item = bus.get_object(sys.argv[1], '/StatusNotifierItem')
+path = item.Get('org.kde.StatusNotifierItem', 'Menu', dbus_interface='org.freedesktop.DBus.Properties')
+menu = dbus.Interface(bus.get_object(sys.argv[1], path), 'com.canonical.dbusmenu')
+menu.AboutToShow(0)
+_, (_, _, children) = menu.GetLayout(0, -1, ['label', 'type', 'toggle-type'])
+items = [(int(c[0]), str(c[1].get('label', '')), str(c[1].get('toggle-type', ''))) for c in children
+         if c[1].get('type', '') != 'separator']
+if sys.argv[2] == 'labels':
+    print(path, '|'.join(label + ('[' + toggle + ']' if toggle else '') for _, label, toggle in items))
+else:
+    menu.Event([i for i, label, _ in items if label.replace('_', '') == sys.argv[2]][0], 'clicked', dbus.Int32(0), dbus.UInt32(0))
+PY
+}
+labels=$(dbusmenu labels) || fail "the item's menu cannot be read: $labels"
+expect_eq "the item's menu" "$labels" "/MenuBar _Zobrazit|_Nastavení...|_Spouštět po přihlášení[checkmark]|_Konec"
+dbusmenu Konec || fail "the menu took no click"
+wait_for 100 '! kill -0 "$CLOCK_PID"' || fail "Konec from the panel's menu did not end the clock"
+pass "a panel reads the tray menu over D-Bus, and its Konec ends the clock"
+start_clock "$folder"
+hide_into_tray
+
+# A host without a menu of its own asks the item for one; its "&Zobrazit" answers the key Z.
 windows=$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '')
 item_call org.kde.StatusNotifierItem.ContextMenu int32:10 int32:10 >/dev/null
 wait_for 50 '[ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]' || fail "no menu"
-xdotool key z
+xdotool key z; xdotool keyup z
 wait_for 50 'clock_window' || fail "the menu's Z did not bring the window back"
 wait_for 50 '! on_bus "$ITEM"' || fail "the item stayed on the bus"
 pass "the icon's menu is the tray menu"

@@ -95,8 +95,10 @@ private slots:
         QStringList captions;
         for (QAction *action : window->PopupMenu2.actions())
             captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(captions, (QStringList{"&Zobrazit", "-", "&Nastavení...", "-", "&Konec"}));
+        QCOMPARE(captions, (QStringList{"&Zobrazit", "-", "&Nastavení...", "&Spouštět po přihlášení", "-", "&Konec"}));
         QCOMPARE(window->PopupMenu2.defaultAction(), window->Zobrazit1);
+        // The tray's own: opened by an embedding tray, exported to a StatusNotifier panel.
+        QCOMPARE(window->TrayIcon1.contextMenu(), &window->PopupMenu2);
     }
 
     void shortcutsSnapTheWindow_data()
@@ -225,11 +227,11 @@ private slots:
         window->Show_Menu(QSystemTrayIcon::Trigger);
         QVERIFY(!window->isVisible());
         QVERIFY(!window->PopupMenu2.isVisible());
+        // An embedding tray opens the context menu itself: a second one of ours would follow it.
         window->Show_Menu(QSystemTrayIcon::Context);
-        QVERIFY(window->PopupMenu2.isVisible());
+        QVERIFY(!window->PopupMenu2.isVisible());
         QVERIFY(!window->PopupMenu1.isVisible());
         QVERIFY(!window->isVisible());
-        window->PopupMenu2.hide();
         window->Show_Menu(QSystemTrayIcon::DoubleClick);
         QVERIFY(window->isVisible());
         QVERIFY(!window->TrayIcon1.isVisible());
