@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(inifile_read inifile_write timetext)
+[ ${#targets[@]} -gt 0 ] || targets=(inifile_read inifile_write timetext wakerequest)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTIKOTRON_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}" -- --no-print-directory >/dev/null
