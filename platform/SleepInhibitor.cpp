@@ -1,22 +1,19 @@
 #include "platform/SleepInhibitor.h"
 
+#include "platform/BusAside.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QThread>
 
 SleepInhibitor::SleepInhibitor(QObject *parent) : QObject(parent)
 {
-    // Connecting waits for the bus's answer; a hung bus holds only this thread.
-    QThread *connecting = QThread::create([] { QDBusConnection::systemBus(); });
-    connect(connecting, &QThread::finished, this, &SleepInhibitor::busConnected);
-    connect(connecting, &QThread::finished, connecting, &QObject::deleteLater);
-    connecting->start();
+    ConnectBusAside(QDBusConnection::SystemBus, this, [this](const QDBusConnection &bus) { busConnected(bus); });
 }
 
-void SleepInhibitor::busConnected()
+void SleepInhibitor::busConnected(const QDBusConnection &bus)
 {
-    m_bus = QDBusConnection::systemBus();
+    m_bus = bus;
     m_connected = m_bus.isConnected();
     // A Hold that came before the bus takes its locks now.
     if (m_wanted && m_locks.isEmpty()) {

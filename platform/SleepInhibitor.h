@@ -28,7 +28,7 @@ public:
     int LocksHeld() const { return int(m_locks.size()); }
 
 private:
-    void busConnected();
+    void busConnected(const QDBusConnection &bus);
     void inhibit(const QString &what);
 
     QDBusConnection m_bus{QString()};

@@ -1,0 +1,45 @@
+#include "platform/ScreenWaker.h"
+
+#include "platform/BusAside.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QGuiApplication>
+
+#include <xcb/dpms.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+constexpr int CallTimeoutMs = 5000;
+
+void WakeX11Screen()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    // Both without an answer: a server without DPMS refuses the first quietly.
+    xcb_dpms_force_level(connection, XCB_DPMS_DPMS_MODE_ON);
+    xcb_force_screen_saver(connection, XCB_SCREEN_SAVER_RESET);
+    xcb_flush(connection);
+}
+
+} // namespace
+
+ScreenWaker::ScreenWaker(QObject *parent) : QObject(parent)
+{
+    ConnectBusAside(QDBusConnection::SessionBus, this, [this](const QDBusConnection &bus) { m_bus = bus; });
+}
+
+void ScreenWaker::WakeScreen()
+{
+    WakeX11Screen();
+    if (!m_bus.isConnected())
+        return;
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
+        QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("SimulateUserActivity"));
+    // A service that is missing or stuck is simply not told.
+    m_bus.asyncCall(call, CallTimeoutMs);
+}
