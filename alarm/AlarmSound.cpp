@@ -8,6 +8,10 @@ AlarmSound::AlarmSound(QObject *parent) : QObject(parent)
     m_limit.setInterval(MaxRingMs);
     connect(&m_limit, &QTimer::timeout, this, &AlarmSound::Stop);
     connect(&m_helper, &SoundHelper::Answered, this, &AlarmSound::answered);
+    connect(&m_helper, &SoundHelper::Raised, this, [this] {
+        if (m_ringing)
+            emit Raised();
+    });
     connect(&m_helper, &SoundHelper::Lost, this, [this] {
         if (!m_ringing || std::exchange(m_restarted, true))
             return;

@@ -32,6 +32,8 @@ signals:
     void RingingChanged(bool ringing);
     // No sound can play: why, in the player's or the clock's words.
     void Silent(const QString &reason);
+    // The output was muted or quiet, and is turned up for the ring.
+    void Raised();
 
 private:
     void ring(const QString &fileName);

@@ -111,6 +111,7 @@ TfAlarm::TfAlarm()
     lSound.move(TextLeft, SoundLineTop);
     lSound.hide();
     connect(&Sound, &AlarmSound::Silent, this, &TfAlarm::ShowSilence);
+    connect(&Sound, &AlarmSound::Raised, this, &TfAlarm::ShowRaised);
     // The preview would play over the ring: not while the alarm sounds.
     connect(&Sound, &AlarmSound::RingingChanged, this, [](bool ringing) {
         if (fNastaveni)
@@ -146,7 +147,17 @@ void TfAlarm::layOut()
 
 void TfAlarm::ShowSilence(const QString &reason)
 {
-    lSound.setText(QStringLiteral("Zvuk budíku nelze přehrát: %1").arg(reason));
+    showSoundLine(QStringLiteral("Zvuk budíku nelze přehrát: %1").arg(reason));
+}
+
+void TfAlarm::ShowRaised()
+{
+    showSoundLine(QStringLiteral("Ztlumený nebo tichý zvuk byl kvůli budíku zesílen."));
+}
+
+void TfAlarm::showSoundLine(const QString &text)
+{
+    lSound.setText(text);
     lSound.adjustSize();
     lSound.show();
     layOut();

@@ -31,6 +31,7 @@ public:
     void Settle();
     // Under the alarm text: why the ring is silent.
     void ShowSilence(const QString &reason);
+    void ShowRaised();
 
     // The answers: switch the alarm off, snooze it, let it ring again. A
     // regular alarm's answers end only the ring: it stays on for its next day,
@@ -67,6 +68,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void showSoundLine(const QString &text);
     void layOut();
     void enableAnswers(bool enabled);
 

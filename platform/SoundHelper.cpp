@@ -92,6 +92,10 @@ void SoundHelper::readAnswers()
             emit Finished();
             continue;
         }
+        if (message.word == SoundProtocol::Raised) {
+            emit Raised();
+            continue;
+        }
         if (!m_busy || m_queue.isEmpty())
             continue;
         m_answerTimer.stop();

@@ -44,6 +44,8 @@ signals:
     void Answered(const QByteArray &word, const QString &error);
     // A play has run to the end of its file.
     void Finished();
+    // A ring turned a muted or quiet output up to be heard.
+    void Raised();
     // The helper ended unasked while nothing was waiting for its answer.
     void Lost();
 

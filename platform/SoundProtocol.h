@@ -15,7 +15,8 @@
 //   play <file>   plays the file once
 //   ring <file>   plays the file over and over until stop
 //   stop          stops what plays
-// Unasked, the helper says Finished when a play has run to the end of its file.
+// Unasked, the helper says Finished when a play has run to the end of its file,
+// and Raised when a ring turned a muted or quiet output up to be heard.
 // It ends by itself when its input closes, when the clock ends, and once
 // nothing has played and nothing was asked for IdleExitMs.
 namespace SoundProtocol {
@@ -30,6 +31,7 @@ inline constexpr char Stop[] = "stop";
 inline constexpr char Ok[] = "ok";
 inline constexpr char Error[] = "error";
 inline constexpr char Finished[] = "finished";
+inline constexpr char Raised[] = "raised";
 
 struct Message
 {

@@ -20,9 +20,37 @@ SoundServer::SoundServer(int idleExitMs, QObject *parent) : QObject(parent)
             emit Idle();
     });
     m_idle.start();
+    m_fade.setInterval(250);
+    m_nextRound.setSingleShot(true);
+    m_nextRound.setInterval(1000);
+    connect(&m_nextRound, &QTimer::timeout, this, [this] {
+        if (m_ringing)
+            open(Ring, m_fileName, false);
+    });
+    connect(&m_fade, &QTimer::timeout, this, &SoundServer::fade);
+    connect(&m_level, &PulseOutput::Raised, this, [this] { emit Send(SoundProtocol::Line(Raised)); });
 }
 
 SoundServer::~SoundServer() = default;
+
+void SoundServer::Finish()
+{
+    stop();
+    m_level.RestoreAndWait(2000);
+}
+
+float SoundServer::RingVolume(qint64 ms)
+{
+    const double share = double(qBound(qint64(0), ms, qint64(FadeMs))) / FadeMs;
+    return float(0.1 + 0.9 * share);
+}
+
+void SoundServer::fade()
+{
+    m_output.setVolume(RingVolume(m_ringStarted.elapsed()));
+    if (m_ringStarted.elapsed() >= FadeMs)
+        m_fade.stop();
+}
 
 void SoundServer::Handle(const QByteArray &line)
 {
@@ -40,16 +68,36 @@ void SoundServer::Handle(const QByteArray &line)
 
 void SoundServer::open(const QByteArray &request, const QString &fileName, bool answerIt)
 {
-    stop();
+    // A new request ends what played; a ring's next round goes on with the ring.
+    if (answerIt)
+        stop();
+    else
+        stopPlayer();
     // With no audio server or device the player "plays" into nothing without an
     // error: that is worth saying before a ring, which would be silent.
     if (request != Check && QMediaDevices::audioOutputs().isEmpty()) {
+        // A sound server gone in the middle of a ring may come back.
+        if (!answerIt && m_ringing) {
+            m_nextRound.start();
+            return;
+        }
         emit Send(SoundProtocol::Line(Error, QStringLiteral("no audio output device or sound server")));
         return;
     }
     m_pending = answerIt ? request : QByteArray();
     m_error.clear();
     m_ringing = request == Ring;
+    // The fade belongs to the ring, not to one round of it.
+    if (m_ringing && answerIt) {
+        m_ringStarted.start();
+        m_fade.start();
+    } else if (!m_ringing) {
+        m_fade.stop();
+    }
+    // The output as the server has it now: one that restarted is a new device.
+    m_output.setDevice(QMediaDevices::defaultAudioOutput());
+    m_output.setMuted(false);
+    m_output.setVolume(m_ringing ? RingVolume(m_ringStarted.elapsed()) : 1.0f);
     m_fileName = fileName;
     m_player = std::make_unique<QMediaPlayer>();
     QMediaPlayer *player = m_player.get();
@@ -59,6 +107,8 @@ void SoundServer::open(const QByteArray &request, const QString &fileName, bool 
         m_error = message;
         if (!m_pending.isEmpty())
             answer(m_error);
+        else if (m_ringing)
+            m_nextRound.start(); // the server went away: the ring goes on when it is back
     });
     connect(player, &QMediaPlayer::mediaStatusChanged, this, &SoundServer::settled);
     // A relative or empty name is taken from the working folder, so that the
@@ -76,6 +126,7 @@ void SoundServer::settled(QMediaPlayer::MediaStatus status)
         answer({});
     } else if (status == QMediaPlayer::LoadedMedia && m_ringing && m_player) {
         m_player->play();
+        m_level.RaiseForRing();
     } else if (status == QMediaPlayer::EndOfMedia && m_ringing) {
         // Each round of a ring in a fresh player: the player's own loop, and
         // playing again from the end, stopped after a few rounds.
@@ -94,16 +145,29 @@ void SoundServer::answer(const QString &error)
         emit Send(SoundProtocol::Line(Error, error));
         return;
     }
-    if (request == Check)
+    if (request == Check) {
         stop();
-    else
+    } else {
         m_player->play();
+        if (request == Ring)
+            m_level.RaiseForRing();
+    }
     emit Send(SoundProtocol::Line(Ok));
 }
 
 void SoundServer::stop()
 {
+    // The ring ends: its fade, and what it did to the output.
+    if (m_ringing)
+        m_level.Restore();
     m_ringing = false;
+    m_fade.stop();
+    m_nextRound.stop();
+    stopPlayer();
+}
+
+void SoundServer::stopPlayer()
+{
     m_pending.clear();
     // Deleted later: stop may come from one of the player's own signals.
     if (QMediaPlayer *player = m_player.release()) {

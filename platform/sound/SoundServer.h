@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/sound/PulseOutput.h"
+
 #include <QAudioOutput>
+#include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QTimer>
@@ -19,6 +22,13 @@ public:
     ~SoundServer() override;
 
     void Handle(const QByteArray &line);
+    // Before the process ends: the user's output level comes back.
+    void Finish();
+
+    // The ring's volume 'ms' into the ring: from a tenth to full over the first
+    // FadeMs, across the ring's rounds.
+    static constexpr int FadeMs = 30000;
+    static float RingVolume(qint64 ms);
 
 signals:
     void Send(const QByteArray &line);
@@ -29,9 +39,15 @@ private:
     void settled(QMediaPlayer::MediaStatus status);
     void answer(const QString &error);
     void stop();
+    void stopPlayer();
     void restartIdleTimer();
+    void fade();
 
     QTimer m_idle;
+    QTimer m_fade;
+    QTimer m_nextRound;
+    QElapsedTimer m_ringStarted;
+    PulseOutput m_level{PulseOutput::DefaultRecordPath()};
     // Declared before the player that plays into it, so that it goes last.
     QAudioOutput m_output;
     // Every request starts a fresh player: after refusing a file, a player

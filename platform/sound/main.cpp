@@ -8,20 +8,35 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
     // Ends with the clock, even when the clock is killed outright; a helper
-    // hung in the player would never read the end of its input.
+    // hung in the player would never read the end of its input. The signal is
+    // one it handles, to put the user's output level back on the way out; a
+    // helper too hung for that ends by the alarm clock's default action.
     const pid_t clock = getppid();
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    static int quitPipe[2];
+    if (pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return 1;
+    struct sigaction ending = {};
+    ending.sa_handler = [](int) {
+        alarm(3);
+        (void)!write(quitPipe[1], "q", 1);
+    };
+    sigaction(SIGTERM, &ending, nullptr);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != clock)
         return 0;
     // The sound server applies the desktop's rules for alarms to our stream.
     if (!qEnvironmentVariableIsSet("PULSE_PROP"))
         qputenv("PULSE_PROP", "media.role=alarm");
+    // The player names the stream after itself: mixers show the user these names.
+    if (!qEnvironmentVariableIsSet("PULSE_PROP_OVERRIDE"))
+        qputenv("PULSE_PROP_OVERRIDE", "application.name=Tikotron media.name=Budík");
 
     QCoreApplication app(argc, argv);
     SoundServer server(SoundProtocol::IdleExitMs);
@@ -31,6 +46,9 @@ int main(int argc, char *argv[])
         if (write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
             QCoreApplication::quit();
     });
+
+    QSocketNotifier quitRequest(quitPipe[0], QSocketNotifier::Read);
+    QObject::connect(&quitRequest, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
 
     QByteArray input;
     QSocketNotifier requests(STDIN_FILENO, QSocketNotifier::Read);
@@ -46,5 +64,7 @@ int main(int argc, char *argv[])
         for (qsizetype end; (end = input.indexOf('\n')) >= 0; input.remove(0, end + 1))
             server.Handle(input.left(end));
     });
-    return QCoreApplication::exec();
+    const int status = QCoreApplication::exec();
+    server.Finish();
+    return status;
 }

@@ -18,8 +18,11 @@ face() { import -window "$(clock_window)" -depth 8 rgb:- | md5sum; }
 
 # The chosen sound, quiet: the default alarm sound records far louder.
 sox -n -r 44100 -c 1 "$E2E_TMP/ring.wav" synth 1.5 sine 660 vol 0.1
-default_heard_in() { awk -v a="$(loudness "$1")" 'BEGIN { exit !(a > 0.3) }'; }
-chosen_heard_in() { awk -v a="$(loudness "$1")" 'BEGIN { exit !(a > 0.02 && a < 0.3) }'; }
+# Told apart by their pitch, since a ring starts quietly and grows: the default
+# sound's is far above the chosen sine's 660 Hz.
+pitch() { sox -t raw -e signed -b 16 -r 44100 -c 1 "$1" -n stat 2>&1 | awk '/^Rough +frequency/ { print $3 }'; }
+default_heard_in() { awk -v a="$(loudness "$1")" -v f="$(pitch "$1")" 'BEGIN { exit !(a > 0.02 && f > 2000) }'; }
+chosen_heard_in() { awk -v a="$(loudness "$1")" -v f="$(pitch "$1")" 'BEGIN { exit !(a > 0.005 && f > 600 && f < 720) }'; }
 
 # A stand-in for the helper: asked to ring the chosen sound, it behaves as
 # told; anything else, and the chosen sound after that, goes on to the real helper.
