@@ -224,8 +224,8 @@ QString LinkTo(const QString &program)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + ProgramName;
     const QString link = folder + u'/' + ProgramName;
     if (!RunnersTake(link))
-        throw AppError(QStringLiteral("Spouštění po přihlášení nelze zapnout: cesta k programu ani cesta %1 "
-                                      "nesmí obsahovat znaky $ \" ' ` \\ %, které programy spouštějící "
+        throw AppError(QStringLiteral("Spouštění po přihlášení nelze zapnout: cesta k programu i cesta %1 "
+                                      "obsahují některý ze znaků $ \" ' ` \\ %, které programy spouštějící "
                                       "aplikace po přihlášení nepřijmou.").arg(link));
     MakePrivateFolder(folder);
     const QByteArray target = QFile::encodeName(CanonicalProgram(program));
@@ -273,7 +273,8 @@ bool LoginStart::IsOn() const
     QString program = FirstArgument(QString::fromUtf8(keys.value("Exec")));
     if (!program.contains(u'/'))
         program = QStandardPaths::findExecutable(program);
-    return !program.isEmpty() && RunnersTake(program) && CanonicalProgram(program) == CanonicalProgram(m_program);
+    const QString self = CanonicalProgram(m_program);
+    return !self.isEmpty() && RunnersTake(program) && CanonicalProgram(program) == self;
 }
 
 void LoginStart::SwitchOn() const
