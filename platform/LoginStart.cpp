@@ -6,10 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,35 +29,25 @@ QString CanonicalProgram(const QString &file)
 const QString Reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
 const QString EscapedInQuotes = QStringLiteral("\"`$\\");
 
+// Quoted as the desktop entry format allows, a program path with one of these
+// is still refused by autostart runners (systemd's generator, dex, LXQt's session).
+const QString RefusedByRunners = QStringLiteral("\"`$\\'%");
+
+bool RunnersTake(const QString &path)
+{
+    return std::none_of(path.begin(), path.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control || RefusedByRunners.contains(c); });
+}
+
+// Only for a path that runners take: one with nothing to escape.
 QString QuotedArgument(const QString &argument)
 {
     if (std::none_of(argument.begin(), argument.end(), [](QChar c) { return Reserved.contains(c); }))
         return argument;
-    QString quoted = QStringLiteral("\"");
-    for (QChar c : argument) {
-        if (EscapedInQuotes.contains(c))
-            quoted += QLatin1Char('\\');
-        quoted += c;
-    }
-    return quoted + QLatin1Char('"');
+    return u'"' + argument + u'"';
 }
 
-// A string value as a desktop entry stores it, and back.
-QString EscapedValue(const QString &value)
-{
-    QString escaped;
-    for (QChar c : value) {
-        switch (c.unicode()) {
-        case '\\': escaped += QStringLiteral("\\\\"); break;
-        case '\n': escaped += QStringLiteral("\\n"); break;
-        case '\t': escaped += QStringLiteral("\\t"); break;
-        case '\r': escaped += QStringLiteral("\\r"); break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
+// A string value as a desktop entry stores it, unescaped.
 QString UnescapedValue(const QString &value)
 {
     static const QHash<QChar, QChar> escapes{{u's', u' '}, {u'n', u'\n'}, {u't', u'\t'}, {u'r', u'\r'}, {u'\\', u'\\'}};
@@ -83,27 +77,172 @@ QString FirstArgument(const QString &exec)
     return argument.replace(QStringLiteral("%%"), QStringLiteral("%"));
 }
 
-// The keys of the entry's [Desktop Entry] group.
-QHash<QString, QString> EntryKeys(QFile &file)
+AppError WriteRefused(const QString &path)
 {
-    QHash<QString, QString> keys;
-    bool inEntry = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(u'[')) {
-            inEntry = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (inEntry && equals > 0 && !line.startsWith(u'#'))
-            keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
-    }
-    return keys;
+    return AppError(QStringLiteral("Unable to write to ") + path);
 }
 
-AppError WriteRefused()
+// The entry exactly as the clock writes it.
+QByteArray OwnEntry(const QByteArray &exec)
 {
-    return AppError(QStringLiteral("Unable to write to ") + LoginStart::EntryPath());
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Tikotron\n"
+           "Comment=Analog desktop clock with an alarm\n"
+           "Comment[cs]=Analogové hodiny na plochu s budíkem\n"
+           "Exec=" + exec + "\n"
+           "Icon=tikotron\n"
+           "Terminal=false\n";
+}
+
+// The entry's file as lines, so that an edit keeps every line it does not own.
+class EntryFile
+{
+public:
+    explicit EntryFile(const QByteArray &bytes) : m_lines(bytes.split('\n'))
+    {
+        const auto header = std::find_if(m_lines.cbegin(), m_lines.cend(),
+                                         [](const QByteArray &line) { return line.trimmed() == "[Desktop Entry]"; });
+        m_hasGroup = header != m_lines.cend();
+        m_begin = m_end = m_hasGroup ? header - m_lines.cbegin() + 1 : 0;
+        while (m_hasGroup && m_end < m_lines.size() && !m_lines[m_end].trimmed().startsWith('['))
+            ++m_end;
+    }
+
+    bool HasGroup() const { return m_hasGroup; }
+    QByteArray Bytes() const { return m_lines.join('\n'); }
+
+    // The keys of the [Desktop Entry] group; of a key given twice, the last.
+    QHash<QByteArray, QByteArray> Keys() const
+    {
+        QHash<QByteArray, QByteArray> keys;
+        for (qsizetype i = m_begin; i < m_end; ++i)
+            if (!KeyOf(m_lines[i]).isEmpty())
+                keys.insert(KeyOf(m_lines[i]), ValueOf(m_lines[i]));
+        return keys;
+    }
+
+    // Gives the key this value in its first line, drops its other lines, adds it if missing.
+    void Set(const QByteArray &key, const QByteArray &value)
+    {
+        bool set = false;
+        for (qsizetype i = m_begin; i < m_end; ++i) {
+            if (KeyOf(m_lines[i]) != key)
+                continue;
+            if (set) {
+                Erase(i--);
+            } else {
+                m_lines[i] = key + '=' + value;
+                set = true;
+            }
+        }
+        if (!set)
+            Insert(key + '=' + value);
+    }
+
+    void RemoveWhere(const QByteArray &key, const QByteArray &value)
+    {
+        for (qsizetype i = m_begin; i < m_end; ++i)
+            if (KeyOf(m_lines[i]) == key && ValueOf(m_lines[i]) == value)
+                Erase(i--);
+    }
+
+private:
+    static QByteArray KeyOf(const QByteArray &line)
+    {
+        const QByteArray trimmed = line.trimmed();
+        const qsizetype equals = trimmed.indexOf('=');
+        return trimmed.startsWith('#') || equals <= 0 ? QByteArray() : trimmed.left(equals).trimmed();
+    }
+
+    static QByteArray ValueOf(const QByteArray &line) { return line.mid(line.indexOf('=') + 1).trimmed(); }
+
+    void Erase(qsizetype i)
+    {
+        m_lines.removeAt(i);
+        --m_end;
+    }
+
+    // After the group's last line that is not blank.
+    void Insert(const QByteArray &line)
+    {
+        qsizetype at = m_end;
+        while (at > m_begin && m_lines[at - 1].trimmed().isEmpty())
+            --at;
+        m_lines.insert(at, line);
+        ++m_end;
+    }
+
+    QList<QByteArray> m_lines;
+    bool m_hasGroup = false;
+    qsizetype m_begin = 0;
+    qsizetype m_end = 0;
+};
+
+// The entry's bytes; none where there is no entry or it cannot be read.
+QByteArray EntryBytes()
+{
+    QFile file(LoginStart::EntryPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bytes of an entry about to be changed: one that cannot be read is not taken for none.
+QByteArray EntryBytesToChange()
+{
+    const QFileInfo info(LoginStart::EntryPath());
+    if (!info.exists())
+        return {};
+    QFile file(info.filePath());
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        throw WriteRefused(info.filePath());
+    return file.readAll();
+}
+
+void WriteEntry(const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(LoginStart::EntryPath()).path());
+    QSaveFile file(LoginStart::EntryPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
+        throw WriteRefused(LoginStart::EntryPath());
+}
+
+// A folder of the user's data that only the user can write.
+void MakePrivateFolder(const QString &folder)
+{
+    QDir().mkpath(QFileInfo(folder).path());
+    const QByteArray name = QFile::encodeName(folder);
+    ::mkdir(name.constData(), 0700);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()
+        || ::chmod(name.constData(), 0700) != 0)
+        throw WriteRefused(folder);
+}
+
+// A symbolic link with a plain name to the program, replaced in one step.
+QString LinkTo(const QString &program)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + ProgramName;
+    const QString link = folder + u'/' + ProgramName;
+    if (!RunnersTake(link))
+        throw AppError(QStringLiteral("Spouštění po přihlášení nelze zapnout: cesta k programu i cesta %1 "
+                                      "obsahují některý ze znaků $ \" ' ` \\ %, které programy spouštějící "
+                                      "aplikace po přihlášení nepřijmou.").arg(link));
+    MakePrivateFolder(folder);
+    const QByteArray target = QFile::encodeName(CanonicalProgram(program));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray temporary = QFile::encodeName(
+            folder + QStringLiteral("/.link-") + QString::number(QRandomGenerator::global()->generate64(), 36));
+        if (::symlink(target.constData(), temporary.constData()) != 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        if (::rename(temporary.constData(), QFile::encodeName(link).constData()) == 0)
+            return link;
+        ::unlink(temporary.constData());
+        break;
+    }
+    throw WriteRefused(link);
 }
 
 } // namespace
@@ -118,47 +257,49 @@ QString LoginStart::EntryPath()
 
 QString LoginStart::Command() const
 {
+    // Runners look the name up themselves and refuse an awkward path they find.
     const QString onPath = QStandardPaths::findExecutable(ProgramName);
-    if (!onPath.isEmpty() && CanonicalProgram(onPath) == CanonicalProgram(m_program))
+    if (!onPath.isEmpty() && RunnersTake(onPath) && CanonicalProgram(onPath) == CanonicalProgram(m_program))
         return ProgramName;
-    return QuotedArgument(m_program).replace(u'%', QStringLiteral("%%"));
+    const QString program = RunnersTake(m_program) ? m_program : LinkTo(m_program);
+    return QuotedArgument(program);
 }
 
 bool LoginStart::IsOn() const
 {
-    QFile file(EntryPath());
-    if (!file.open(QIODevice::ReadOnly))
+    const QHash<QByteArray, QByteArray> keys = EntryFile(EntryBytes()).Keys();
+    if (keys.value("Hidden") == "true" || keys.value("X-GNOME-Autostart-enabled") == "false")
         return false;
-    const QHash<QString, QString> keys = EntryKeys(file);
-    if (keys.value(QStringLiteral("Hidden")) == QLatin1String("true")
-        || keys.value(QStringLiteral("X-GNOME-Autostart-enabled")) == QLatin1String("false"))
-        return false;
-    QString program = FirstArgument(keys.value(QStringLiteral("Exec")));
+    QString program = FirstArgument(QString::fromUtf8(keys.value("Exec")));
     if (!program.contains(u'/'))
         program = QStandardPaths::findExecutable(program);
-    return !program.isEmpty() && CanonicalProgram(program) == CanonicalProgram(m_program);
+    const QString self = CanonicalProgram(m_program);
+    return !self.isEmpty() && RunnersTake(program) && CanonicalProgram(program) == self;
 }
 
 void LoginStart::SwitchOn() const
 {
-    const QString text = QStringLiteral("[Desktop Entry]\n"
-                                        "Type=Application\n"
-                                        "Name=Tikotron\n"
-                                        "Comment=Analog desktop clock with an alarm\n"
-                                        "Comment[cs]=Analogové hodiny na plochu s budíkem\n"
-                                        "Exec=%1\n"
-                                        "Icon=tikotron\n"
-                                        "Terminal=false\n")
-                             .arg(EscapedValue(Command()));
-    QDir().mkpath(QFileInfo(EntryPath()).path());
-    QSaveFile file(EntryPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw WriteRefused();
+    const QByteArray exec = Command().toUtf8();
+    EntryFile entry(EntryBytesToChange());
+    if (entry.HasGroup()) {
+        entry.Set("Exec", exec);
+        entry.RemoveWhere("Hidden", "true");
+        entry.RemoveWhere("X-GNOME-Autostart-enabled", "false");
+    } else {
+        entry = EntryFile(OwnEntry(exec) + entry.Bytes());
+    }
+    WriteEntry(entry.Bytes());
 }
 
 void LoginStart::SwitchOff() const
 {
-    QFile file(EntryPath());
-    if (file.exists() && !file.remove())
-        throw WriteRefused();
+    const QByteArray bytes = EntryBytesToChange();
+    EntryFile entry(bytes);
+    if (bytes == OwnEntry(entry.Keys().value("Exec"))) {
+        if (!QFile::remove(EntryPath()))
+            throw WriteRefused(EntryPath());
+    } else if (entry.HasGroup()) {
+        entry.Set("Hidden", "true");
+        WriteEntry(entry.Bytes());
+    }
 }
