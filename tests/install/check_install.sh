@@ -25,6 +25,7 @@ expected=(
   share/doc/tikotron/copyright
   share/doc/tikotron/changelog.gz
   share/man/man1/tikotron.1.gz
+  share/lintian/overrides/tikotron
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/tikotron.png")
