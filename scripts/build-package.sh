@@ -9,6 +9,8 @@ folder=${1:-build-deb}
 
 # Run here, so that the flags map this folder's paths to "." in the debugging information.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The time stamps in the package are the release's, as dpkg-buildpackage sets them.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l packaging/changelog -STimestamp)}
 flag() { dpkg-buildflags --get "$1"; }
 # CMake reads no CPPFLAGS: they go with the compiler's flags, as Debian's CMake builds do.
 cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=None \
