@@ -4,8 +4,9 @@
 # hardening features on, and no build type's flags of CMake's on top. Prints the package's path.
 # Usage: scripts/build-package.sh [build folder]
 set -euo pipefail
+folder=$(realpath -m "${1:-$(dirname "$0")/../build-deb}")
 cd "$(dirname "$0")/.."
-folder=${1:-build-deb}
+command -v dpkg-buildflags >/dev/null || { echo "dpkg-buildflags is missing (package dpkg-dev)" >&2; exit 1; }
 
 # Run here, so that the flags map this folder's paths to "." in the debugging information.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -21,4 +22,4 @@ cmake --build "$folder" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
   --target tikotron_package_contents -- --no-print-directory >/dev/null
 rm -f "$folder"/tikotron_*.deb
 (cd "$folder" && cpack >cpack.log 2>&1) || { cat "$folder/cpack.log" >&2; exit 1; }
-ls "$(realpath "$folder")"/tikotron_*.deb
+ls "$folder"/tikotron_*.deb
