@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder (cpack) and checks it: it holds
-# exactly the files, links included, that the install rules put under /usr,
-# apt can install it here, so its dependencies resolve, and lintian finds no
-# error and no warning in it.
-# Usage: scripts/check-package.sh [build folder]
+# Builds the Debian package as Debian builds its own (scripts/build-package.sh: dpkg-buildflags,
+# all hardening on) and checks it: it holds exactly the files, links included, that the install
+# rules put under /usr, apt can install it here, so its dependencies resolve, and lintian finds
+# no error, no warning and, even when pedantic, no missing hardening in it.
+# Usage: scripts/check-package.sh [package build folder, build-deb unless given]
 set -euo pipefail
-build=$(realpath "${1:-build}")
+folder=$(realpath -m "${1:-$(dirname "$0")/../build-deb}")
+cd "$(dirname "$0")/.."
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-rm -f "$build"/tikotron_*.deb
-(cd "$build" && cpack >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log" >&2; fail "cpack"; }
-debs=("$build"/tikotron_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single tikotron_*.deb"
-deb=${debs[0]}
+deb=$(scripts/build-package.sh "$folder" 2>"$tmp/build.log") || { cat "$tmp/build.log" >&2; fail "the package's build"; }
+[ "$(wc -l <<<"$deb")" -eq 1 ] && [ -f "$deb" ] || fail "the package's build made no single tikotron_*.deb: $deb"
+build=$(dirname "$deb")
 
 # Files and link targets: "path" or "path -> target", with the leading "./" removed.
 DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr >/dev/null
@@ -36,10 +35,15 @@ grep -qE '^Inst tikotron |tikotron is already the newest version' "$tmp/apt.log"
 echo "PASS: apt-get install --simulate $(basename "$deb") resolves its dependencies"
 
 command -v lintian >/dev/null || fail "lintian is not installed"
-# Its tags fail the check here, warnings as well as errors; its own status only says it ran.
-lintian --fail-on none --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1 \
+# Its tags fail the check here, warnings as well as errors, and any of its hardening tags, which
+# it shows only when pedantic and with its informational tags; its own status only says it ran.
+lintian --pedantic --display-info --fail-on none --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1 \
   || { cat "$tmp/lintian.log" >&2; fail "lintian did not run"; }
 complaints=$(grep -E '^[EW]: ' "$tmp/lintian.log" || true)
 [ -z "$complaints" ] || fail "lintian complains about $(basename "$deb"):
 $complaints"
 echo "PASS: lintian finds no error and no warning in $(basename "$deb")"
+hardening=$(grep -E '^[A-Z]: [^ ]+ hardening-' "$tmp/lintian.log" || true)
+[ -z "$hardening" ] || fail "lintian --pedantic finds hardening missing in $(basename "$deb"):
+$hardening"
+echo "PASS: lintian --pedantic finds no hardening tag in $(basename "$deb")"

@@ -10,7 +10,7 @@ TEST_PACKAGES=(
   libbenchmark-dev
   xvfb xauth openbox wmctrl trayer xdotool x11-utils imagemagick faketime dbus
   pulseaudio pulseaudio-utils sox libsox-fmt-all xcompmgr poppler-utils
-  desktop-file-utils appstream lintian
+  desktop-file-utils appstream lintian dpkg-dev man-db
   clang libclang-rt-14-dev valgrind
   weston xwayland qt6-wayland python3 python3-dbus python3-gi
 )

@@ -13,7 +13,7 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 status=0
 ctest --test-dir build --output-on-failure | tee "$logs/normal" || status=1
-scripts/check-package.sh build || status=1
+scripts/check-package.sh || status=1
 scripts/sanitize.sh | tee "$logs/sanitizer" || status=1
 scripts/fuzz.sh 20 || status=1
 

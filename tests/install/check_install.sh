@@ -25,6 +25,8 @@ expected=(
   share/doc/tikotron/copyright
   share/doc/tikotron/changelog.gz
   share/man/man1/tikotron.1.gz
+  share/man/cs/man1/tikotron.1.gz
+  share/lintian/overrides/tikotron
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/tikotron.png")
@@ -75,3 +77,21 @@ grep -q "<id>$metainfo_id</id>" "$metainfo" || fail "the metainfo's file name is
 grep -q '<launchable type="desktop-id">tikotron.desktop</launchable>' "$metainfo" || fail "launchable"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release entry for version $version"
 pass "metainfo valid, launching the desktop entry, at version $version"
+
+# man finds the Czech page for Czech and the English one otherwise; each renders without a
+# warning, the English one in plain ASCII even in the C locale, the Czech one keeping its
+# letters with a háček (UTF-8 declared in the page and implied by its folder).
+export MANPATH=$usr/share/man MANPAGER=cat MANWIDTH=80
+[ "$(LC_ALL=C man -w tikotron)" = "$usr/share/man/man1/tikotron.1.gz" ] || fail "man -w tikotron gives $(LC_ALL=C man -w tikotron)"
+[ "$(LC_ALL=C man -L cs -w tikotron)" = "$usr/share/man/cs/man1/tikotron.1.gz" ] || fail "man -L cs -w tikotron gives $(LC_ALL=C man -L cs -w tikotron)"
+render_man() { # LOCALE PAGE
+  LC_ALL=$1 man -l "$2" >"$tmp/man.txt" 2>"$tmp/man.err" || fail "man -l $2 under $1"
+  [ ! -s "$tmp/man.err" ] || fail "man -l $2 under $1 warns: $(cat "$tmp/man.err")"
+}
+render_man C "$usr/share/man/man1/tikotron.1.gz"
+grep -q '^NAME' "$tmp/man.txt" || fail "the English manual page has no NAME"
+! LC_ALL=C grep -q '[^ -~]' "$tmp/man.txt" || fail "the English manual page is not plain ASCII under the C locale"
+render_man C.UTF-8 "$usr/share/man/cs/man1/tikotron.1.gz"
+grep -q 'Uživatelské příkazy' "$tmp/man.txt" && grep -q '^POUŽITÍ' "$tmp/man.txt" && grep -q 'na plochu s budíkem' "$tmp/man.txt" \
+  || fail "the Czech manual page loses its letters: $(head -4 "$tmp/man.txt")"
+pass "manual pages: Czech under share/man/cs/man1, English under share/man/man1, both clean"
