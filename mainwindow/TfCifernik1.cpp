@@ -151,15 +151,14 @@ void TfCifernik1::applyAlarmState()
     if (st.AlarmPov) {
         ArmAlarm();
         Cas_Alarmu->setEnabled(true);
-        setWindowTitle(alarmCaption());
         Image1.show();
     } else {
         Alarm.stop();
         m_alarmWatch.ForgetSnooze();
         Cas_Alarmu->setEnabled(false);
-        setWindowTitle(PlainCaption);
         Image1.hide();
     }
+    ShowAlarmCaption();
 }
 
 void TfCifernik1::Zmen_Velikost()

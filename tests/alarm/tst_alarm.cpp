@@ -78,7 +78,8 @@ class TestAlarm : public QObject
     // which it takes no answer.
     void ringUnsettled()
     {
-        now = QDateTime::currentDateTime();
+        // A minute on from the wall clock seen last: one alarm time rings once.
+        now = std::max(QDateTime::currentDateTime(), now.addSecs(60));
         const QTime alarm = now.time().addSecs(30);
         ClockState.AlarmHod = uint16_t(alarm.hour());
         ClockState.AlarmMin = uint16_t(alarm.minute());
@@ -258,14 +259,15 @@ private slots:
         QCOMPARE(file.readAll(), before);
     }
 
-    void ringShowsTheDialogAndStopsTheCheck()
+    // The check goes on: an unanswered ring stops no ring after it.
+    void ringShowsTheDialogAndGoesOnWatching()
     {
         start({"AlarmPov=1", "AlarmText=Vstávej!", "AlarmPlay=0"});
         ringNow();
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(dialog->lAlarm.text(), QStringLiteral("Vstávej!"));
-        QVERIFY(!window->Alarm.isActive());
+        QVERIFY(window->Alarm.isActive());
         QVERIFY(ClockState.AlarmPov);
         QVERIFY(window->Budk1->isChecked());
     }
@@ -385,12 +387,15 @@ private slots:
         QVERIFY(dialog->lSound.isHidden());
     }
 
+    // A ring that leaves the next ring as it was leaves the caption and the hint.
     void ringWhileInTrayLeavesTheHint()
     {
-        start({"AlarmPov=1"});
+        start({"AlarmPov=1", "AlarmHod=7", "AlarmMin=0", "AlarmSec=0"});
+        now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 59));
+        window->ArmAlarm();
         window->SetTrayHint("Tikotron - (Alarm: 06:30:00)"); // not the caption, which a ring would put there
         window->hide();
-        ringNow();
+        QVERIFY(ringsAt(now.addSecs(1)));
         QVERIFY(dialog->isVisible());
         QVERIFY(!window->isVisible());
         QCOMPARE(window->TrayIcon1.toolTip(), QStringLiteral("Tikotron - (Alarm: 06:30:00)"));
@@ -513,6 +518,7 @@ private slots:
         QFETCH(QString, minute);
         start({"AlarmPov=0", "AlarmHod=6", "AlarmMin=30", "AlarmSec=0", "Zdrimnout=5"});
         ringNow();
+        now = QDateTime(QDate(2026, 12, 15), QTime(23, 57, 40)); // the moment of the answer
         ClockState.AlarmPov = false;
         ClockState.AlarmHod = 23;
         ClockState.AlarmMin = 57;
@@ -683,7 +689,7 @@ private slots:
         now = QDateTime(QDate(2026, 12, 15), QTime(7, 0, 20));
         checkNow();
         QVERIFY(dialog->isVisible());
-        QVERIFY(!window->Alarm.isActive());
+        QVERIFY(window->Alarm.isActive());
     }
 
     // Over the alarm time by more than the late-ring hour: told, not rung, and
@@ -741,7 +747,7 @@ private slots:
         QCOMPARE(dialog->isVisible(), key == "konec");
         QCOMPARE(hidden.count(), key == "konec" ? 0 : 1);
         QCOMPARE(ClockState.AlarmPov, on);
-        QCOMPARE(window->Alarm.isActive(), key != "vypnout" && key != "konec");
+        QCOMPARE(window->Alarm.isActive(), key != "vypnout");
         QCOMPARE(folder->value("AlarmMin"), key == "zdrimnout" ? "5" : "0");
     }
 

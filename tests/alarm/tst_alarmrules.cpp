@@ -330,7 +330,7 @@ private slots:
         QFETCH(QTime, alarm);
         QFETCH(QString, verdicts);
         AlarmWatch watch;
-        watch.Arm(armed);
+        watch.Arm(armed, alarm);
         QString found;
         for (const QDateTime &now : seen)
             found += VerdictLetter(watch.Check(now, alarm));
@@ -466,7 +466,7 @@ private slots:
         QFETCH(QDateTime, next);
         const AlarmDays checked = AlarmDays::FromValue(days).value();
         AlarmWatch watch;
-        watch.Arm(armed);
+        watch.Arm(armed, alarm);
         if (snooze >= 0)
             watch.Snooze(armed, snooze);
         QCOMPARE(watch.Next(armed, alarm, checked), first);
@@ -484,9 +484,9 @@ private slots:
         const QDateTime ring(QDate(2026, 12, 14), QTime(7, 30));
         const QTime alarm(7, 30);
         AlarmWatch watch;
-        watch.Arm(ring);
+        watch.Arm(ring, alarm);
         watch.Snooze(ring, 5);
-        watch.Arm(ring.addSecs(60));
+        watch.Arm(ring.addSecs(60), alarm);
         QCOMPARE(watch.SnoozeTime(), ring.addSecs(5 * 60));
         QCOMPARE(watch.Check(ring.addSecs(299), alarm), AlarmWatch::Verdict::None);
         QCOMPARE(watch.Check(ring.addSecs(300), alarm), AlarmWatch::Verdict::Ring);
@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(watch.Check(ring.addSecs(301), alarm), AlarmWatch::Verdict::None);
 
         watch.Snooze(ring.addSecs(600), 5);
-        watch.Arm(ring.addSecs(1000));
+        watch.Arm(ring.addSecs(1000), alarm);
         QVERIFY(!watch.SnoozeTime().isValid());
         watch.Snooze(ring.addSecs(1000), 5);
         watch.ForgetSnooze();
