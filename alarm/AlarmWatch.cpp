@@ -39,9 +39,14 @@ void AlarmWatch::Arm(const QDateTime &now, QTime alarm)
     m_alarm = alarm;
 }
 
+int AlarmWatch::SnoozeMinutes(int stored)
+{
+    return std::clamp(stored, 1, 99);
+}
+
 QDateTime AlarmWatch::SnoozeEnd(const QDateTime &now, int minutes)
 {
-    return now.addSecs(qint64(std::clamp(minutes, FewestSnoozeMinutes, MostSnoozeMinutes)) * 60);
+    return now.addSecs(qint64(SnoozeMinutes(minutes)) * 60);
 }
 
 void AlarmWatch::Snooze(const QDateTime &now, int minutes)

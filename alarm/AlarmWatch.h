@@ -24,8 +24,7 @@ public:
     enum class Verdict { None, Ring, Missed };
 
     // The snooze minutes that a snooze takes: the stored ones within 1 to 99.
-    static constexpr int FewestSnoozeMinutes = 1;
-    static constexpr int MostSnoozeMinutes = 99;
+    static int SnoozeMinutes(int stored);
 
     // Starts watching 'alarm' from 'now': an alarm time up to and including
     // now has passed. A snooze still to come stays while the alarm time is the
@@ -37,8 +36,7 @@ public:
     // it answers, however late.
     Verdict Check(const QDateTime &now, QTime alarm, const AlarmDays &days = {});
 
-    // When a snooze answered at 'now' rings: the snooze minutes (within
-    // FewestSnoozeMinutes to MostSnoozeMinutes) after it, to the second.
+    // When a snooze answered at 'now' rings: SnoozeMinutes after it, to the second.
     static QDateTime SnoozeEnd(const QDateTime &now, int minutes);
     // One more ring at SnoozeEnd, the alarm time as it is.
     void Snooze(const QDateTime &now, int minutes);

@@ -127,7 +127,8 @@ void TfCifernik1::Nakresli_Hodiny()
     SetAlphaBlendValue(std::clamp(ReadInteger(QStringLiteral("PruhlednostVal"), 200), 0, 255));
     SetAlphaBlend(ReadBool(QStringLiteral("Pruhlednost"), false));
     st.PozicePisma = int16_t(ReadInteger(QStringLiteral("PozicePisma"), 40));
-    st.Zdrimnout = int16_t(ReadInteger(QStringLiteral("Zdrimnout"), 5));
+    // Taken within its range before it is kept in 16 bits: 40000 is the most, not a wrap.
+    st.Zdrimnout = int16_t(AlarmWatch::SnoozeMinutes(ReadInteger(QStringLiteral("Zdrimnout"), 5)));
 
     SetStayOnTop(VdyNavrchu1->isChecked());
     if (st.Velikost) {
