@@ -947,18 +947,29 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
+    // Switched off from the menu with the dialog still open, then snoozed or
+    // repeated: the alarm rings again, and the caption and the hint say so.
+    void answersActOnTheStateOfTheirMoment_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("snooze") << 2;
+        QTest::newRow("repeat") << 3;
+    }
+
     void answersActOnTheStateOfTheirMoment()
     {
+        QFETCH(int, button);
         start({"AlarmPov=1"});
         ringNow();
         window->Budk1->trigger(); // switched off from the menu, dialog still open
-        dialog->Button2.click();
+        QList{&dialog->Button1, &dialog->Button2, &dialog->Button3}[button - 1]->click();
         QVERIFY(ClockState.AlarmPov);
         QVERIFY(window->Alarm.isActive());
         QVERIFY(!window->Budk1->isChecked());
         QVERIFY(!window->Cas_Alarmu->isEnabled());
         QVERIFY(window->Image1.isHidden());
         QVERIFY(window->windowTitle().startsWith("Tikotron - (Alarm: "));
+        QCOMPARE(window->TrayIcon1.toolTip(), window->windowTitle());
     }
 
     void switchOffSurvivesTheSettingsDialog()
