@@ -2,6 +2,8 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace {
 
 // 'time' on 'date' by the local clock. Where the spring change of summer time
@@ -29,16 +31,32 @@ QDateTime AlarmWatch::LastOccurrence(const QDateTime &now, QTime alarm)
     return today <= local ? today : LocalMoment(local.date().addDays(-1), alarm);
 }
 
-void AlarmWatch::Arm(const QDateTime &now)
+void AlarmWatch::Arm(const QDateTime &now, QTime alarm)
 {
     m_passed = now.toSecsSinceEpoch();
-    if (m_snooze <= m_passed)
+    if (m_snooze <= m_passed || alarm != m_alarm)
         m_snooze = 0;
+    m_alarm = alarm;
+}
+
+int AlarmWatch::SnoozeMinutes(int stored)
+{
+    return std::clamp(stored, 1, 99);
+}
+
+QDateTime AlarmWatch::SnoozeEnd(const QDateTime &now, int minutes)
+{
+    return now.addSecs(qint64(SnoozeMinutes(minutes)) * 60);
 }
 
 void AlarmWatch::Snooze(const QDateTime &now, int minutes)
 {
-    m_snooze = now.toSecsSinceEpoch() + qint64(minutes) * 60;
+    m_snooze = SnoozeEnd(now, minutes).toSecsSinceEpoch();
+}
+
+QDateTime AlarmWatch::LastRing() const
+{
+    return m_rang ? QDateTime::fromSecsSinceEpoch(m_rang) : QDateTime();
 }
 
 QDateTime AlarmWatch::SnoozeTime() const
@@ -71,11 +89,15 @@ AlarmWatch::Verdict AlarmWatch::Check(const QDateTime &now, QTime alarm, const A
     const qint64 passed = m_passed;
     m_passed = seconds;
     const auto inTime = [&](qint64 due) { return due > passed && due <= seconds && seconds - due < LateRingSeconds; };
-    const bool snoozed = inTime(m_snooze);
+    const auto ring = [this](qint64 due) {
+        m_rang = due;
+        return Verdict::Ring;
+    };
+    const qint64 snooze = m_snooze;
     if (m_snooze <= seconds)
         m_snooze = 0;
-    if (snoozed)
-        return Verdict::Ring;
+    if (inTime(snooze))
+        return ring(snooze);
     if (!alarm.isValid()) // an hour, minute or second beyond the clock's never comes
         return Verdict::None;
     // The latest alarm time of the alarm's days since the last check. Only the
@@ -84,8 +106,13 @@ AlarmWatch::Verdict AlarmWatch::Check(const QDateTime &now, QTime alarm, const A
     const QDate today = now.toLocalTime().date();
     for (QDateTime due = LastOccurrence(now, alarm); due.toSecsSinceEpoch() > passed;
          due = LastOccurrence(due.date().startOfDay().addSecs(-1), alarm)) {
-        if (days.RingsOn(due.date()))
-            return inTime(due.toSecsSinceEpoch()) ? Verdict::Ring : Verdict::Missed;
+        if (days.RingsOn(due.date())) {
+            const qint64 moment = due.toSecsSinceEpoch();
+            // Rung already, before the clock was set back and the watch armed anew.
+            if (moment == m_rang)
+                return Verdict::None;
+            return inTime(moment) ? ring(moment) : Verdict::Missed;
+        }
         if (due.date() < today.addDays(-7))
             break;
     }

@@ -221,11 +221,13 @@ bool TfAlarm::eventFilter(QObject *watched, QEvent *event)
     return !passes;
 }
 
+// Through the answer's button: in the dialog's first second it is disabled,
+// and its click answers nothing.
 void TfAlarm::Answer(const QString &key)
 {
     for (const AnswerOf &answer : Answers) {
         if (key == QString::fromUtf16(answer.key))
-            RunHandler([this, handler = answer.handler] { (this->*handler)(); });
+            (this->*answer.button).click();
     }
 }
 
@@ -256,16 +258,10 @@ void TfAlarm::Vypnout()
     Sound.Stop();
     hide();
     // A regular alarm stays on for its next day: only this ring is answered.
-    if (ClockState.AlarmDny.Regular()) {
+    if (ClockState.AlarmDny.Regular())
         fCifernik1->ShowAlarmCaption();
-        return;
-    }
-    ClockState.AlarmPov = false;
-    fCifernik1->setWindowTitle(PlainCaption);
-    fCifernik1->SetTrayHint(fCifernik1->windowTitle());
-    fCifernik1->Budk1->setChecked(false);
-    fCifernik1->Cas_Alarmu->setEnabled(false);
-    fCifernik1->Image1.hide();
+    else
+        fCifernik1->SwitchAlarm(false);
     fCifernik1->SaveAlarmState();
 }
 
@@ -274,11 +270,7 @@ void TfAlarm::Zdrimnout()
     Sound.Stop();
     hide();
     ClockState.AlarmPov = true;
-    // A regular alarm keeps its time for the days after: the snooze rings once beside it.
-    if (ClockState.AlarmDny.Regular())
-        fCifernik1->SnoozeAlarm();
-    else
-        Snooze(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.Zdrimnout);
+    fCifernik1->SnoozeAlarm();
     fCifernik1->ArmAlarm();
     fCifernik1->ShowAlarmCaption();
     fCifernik1->SaveAlarmState();
@@ -290,5 +282,6 @@ void TfAlarm::Opakovat()
     hide();
     ClockState.AlarmPov = true;
     fCifernik1->ArmAlarm();
+    fCifernik1->ShowAlarmCaption();
     fCifernik1->SaveAlarmState();
 }

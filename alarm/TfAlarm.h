@@ -44,7 +44,8 @@ public:
     // The program is ending: the dialog goes and its sound stops, unanswered.
     void Withdraw();
     // An answer given outside the dialog (an action of the ring's notification),
-    // by its key: as the button of that answer does.
+    // by its key: as the button of that answer does, and like it none in the
+    // dialog's first second.
     void Answer(const QString &key);
 
     QLabel lAlarm;

@@ -127,7 +127,8 @@ void TfCifernik1::Nakresli_Hodiny()
     SetAlphaBlendValue(std::clamp(ReadInteger(QStringLiteral("PruhlednostVal"), 200), 0, 255));
     SetAlphaBlend(ReadBool(QStringLiteral("Pruhlednost"), false));
     st.PozicePisma = int16_t(ReadInteger(QStringLiteral("PozicePisma"), 40));
-    st.Zdrimnout = int16_t(ReadInteger(QStringLiteral("Zdrimnout"), 5));
+    // Taken within its range before it is kept in 16 bits: 40000 is the most, not a wrap.
+    st.Zdrimnout = int16_t(AlarmWatch::SnoozeMinutes(ReadInteger(QStringLiteral("Zdrimnout"), 5)));
 
     SetStayOnTop(VdyNavrchu1->isChecked());
     if (st.Velikost) {
@@ -151,15 +152,14 @@ void TfCifernik1::applyAlarmState()
     if (st.AlarmPov) {
         ArmAlarm();
         Cas_Alarmu->setEnabled(true);
-        setWindowTitle(alarmCaption());
         Image1.show();
     } else {
         Alarm.stop();
         m_alarmWatch.ForgetSnooze();
         Cas_Alarmu->setEnabled(false);
-        setWindowTitle(PlainCaption);
         Image1.hide();
     }
+    ShowAlarmCaption();
 }
 
 void TfCifernik1::Zmen_Velikost()

@@ -86,11 +86,14 @@ public:
     void Do_Alarm();
     // Starts the alarm check from the time now: an alarm time up to now has passed.
     void ArmAlarm();
-    // One more ring of a regular alarm after the snooze minutes, its time as it is.
+    // One more ring the snooze minutes from now: beside a regular alarm's
+    // time, which stays; in place of the one-shot alarm's time.
     void SnoozeAlarm();
-    // The caption and the tray hint as the alarm is now: its time, with a
-    // regular alarm's days or its snooze's time; "Tikotron" while it is off.
+    // The caption and the tray hint as the alarm is now: the next ring's time,
+    // with a regular alarm's days or its snooze's time; "Tikotron" while it is off.
     void ShowAlarmCaption();
+    // The alarm on or off, with its check mark, time item, picture, caption and tray hint.
+    void SwitchAlarm(bool on);
     // Where the alarm check reads the time; tests give it a clock of their own.
     std::function<QDateTime()> WallClock = &QDateTime::currentDateTime;
     void SetTrayHint(const QString &hint);
@@ -169,8 +172,6 @@ private:
     void snapTo(Snap snap);
     void applyAlarmState();
     QString alarmCaption() const;
-    // The time the alarm rings next: its snooze's while one is to come.
-    QString alarmTimeText() const;
     void writeAlarmState(IniUpdate &update) const;
     void applyOpacity();
     QSize outerSize() const;

@@ -17,9 +17,24 @@
 
 #include <limits>
 
+namespace {
+
+QTime AlarmTimeOf(const TClockState &st)
+{
+    return QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec);
+}
+
+QString TimeText(const QDateTime &moment)
+{
+    const QTime time = moment.toLocalTime().time();
+    return Alarm_Time_Text(uint16_t(time.hour()), uint16_t(time.minute()), uint16_t(time.second()));
+}
+
+} // namespace
+
 void TfCifernik1::ArmAlarm()
 {
-    m_alarmWatch.Arm(WallClock());
+    m_alarmWatch.Arm(WallClock(), AlarmTimeOf(ClockState));
     aimAlarmCheck();
 }
 
@@ -32,31 +47,35 @@ void TfCifernik1::aimAlarmCheck()
 {
     const TClockState &st = ClockState;
     const QDateTime now = WallClock();
-    const QDateTime due = m_alarmWatch.Next(now, QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec), st.AlarmDny);
+    const QDateTime due = m_alarmWatch.Next(now, AlarmTimeOf(st), st.AlarmDny);
     Alarm.start(DelayToAlarmCheck(now.toMSecsSinceEpoch(), due.isValid() ? due.toSecsSinceEpoch() : std::numeric_limits<qint64>::max()));
 }
 
 void TfCifernik1::SnoozeAlarm()
 {
-    m_alarmWatch.Snooze(WallClock(), ClockState.Zdrimnout);
-}
-
-QString TfCifernik1::alarmTimeText() const
-{
-    const TClockState &st = ClockState;
-    if (const QDateTime snooze = m_alarmWatch.SnoozeTime(); snooze.isValid()) {
-        const QTime time = snooze.toLocalTime().time();
-        return Alarm_Time_Text(uint16_t(time.hour()), uint16_t(time.minute()), uint16_t(time.second()));
+    TClockState &st = ClockState;
+    const QDateTime now = WallClock();
+    // A regular alarm keeps its time for the days after: the snooze rings once beside it.
+    if (st.AlarmDny.Regular()) {
+        m_alarmWatch.Snooze(now, st.Zdrimnout);
+        return;
     }
-    return Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec);
+    const QTime time = AlarmWatch::SnoozeEnd(now, st.Zdrimnout).toLocalTime().time();
+    st.AlarmHod = uint16_t(time.hour());
+    st.AlarmMin = uint16_t(time.minute());
+    st.AlarmSec = uint16_t(time.second());
 }
 
+// The next ring: the snooze's time while it comes first, otherwise the alarm
+// time, with a regular alarm's days.
 QString TfCifernik1::alarmCaption() const
 {
     const TClockState &st = ClockState;
-    const QString time = alarmTimeText();
-    const bool withDays = st.AlarmDny.Regular() && !m_alarmWatch.SnoozeTime().isValid();
-    return AlarmCaption(withDays ? time + u' ' + st.AlarmDny.Text() : time);
+    const QDateTime snooze = m_alarmWatch.SnoozeTime();
+    if (snooze.isValid() && m_alarmWatch.Next(WallClock(), AlarmTimeOf(st), st.AlarmDny) == snooze)
+        return AlarmCaption(TimeText(snooze));
+    const QString time = Alarm_Time_Text(st.AlarmHod, st.AlarmMin, st.AlarmSec);
+    return AlarmCaption(st.AlarmDny.Regular() ? time + u' ' + st.AlarmDny.Text() : time);
 }
 
 void TfCifernik1::ShowAlarmCaption()
@@ -65,11 +84,17 @@ void TfCifernik1::ShowAlarmCaption()
     SetTrayHint(windowTitle());
 }
 
+void TfCifernik1::SwitchAlarm(bool on)
+{
+    ClockState.AlarmPov = on;
+    Budk1->setChecked(on);
+    applyAlarmState();
+}
+
 void TfCifernik1::Budk1Click()
 {
     // The item's own click has already inverted its check mark.
-    ClockState.AlarmPov = Budk1->isChecked();
-    applyAlarmState();
+    SwitchAlarm(Budk1->isChecked());
     Save_Set();
 }
 
@@ -90,11 +115,11 @@ void TfCifernik1::Cas_AlarmuClick()
     st.AlarmHod = uint16_t(time.hour());
     st.AlarmMin = uint16_t(time.minute());
     st.AlarmSec = uint16_t(time.second());
-    // A running check is aimed at the new time; a rung alarm stays rung.
-    if (Alarm.isActive())
-        aimAlarmCheck();
+    // Watched from now: a new time drops a snooze of the old one.
+    if (st.AlarmPov)
+        ArmAlarm();
     // The time as set, not as typed: the caption shows what will ring.
-    setWindowTitle(alarmCaption());
+    ShowAlarmCaption();
     Save_Set();
 }
 
@@ -106,11 +131,9 @@ void TfCifernik1::Do_Alarm()
     if (!fAlarm || !fNastaveni)
         return;
     const TClockState &st = ClockState;
-    // Taken before the check, which drops a snooze that rings.
-    const QString timeText = alarmTimeText();
     // The wall clock, not the painted face: a face that stands still (a huge
     // interval) must not keep the alarm from ringing.
-    switch (m_alarmWatch.Check(WallClock(), QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec), st.AlarmDny)) {
+    switch (m_alarmWatch.Check(WallClock(), AlarmTimeOf(st), st.AlarmDny)) {
     case AlarmWatch::Verdict::None:
         return;
     case AlarmWatch::Verdict::Missed:
@@ -119,13 +142,12 @@ void TfCifernik1::Do_Alarm()
     case AlarmWatch::Verdict::Ring:
         break;
     }
-    // A regular alarm goes on watching for its next day, answered or not; a
-    // snooze that rang is no longer in the caption.
-    if (st.AlarmDny.Regular())
-        setWindowTitle(alarmCaption());
-    else
-        Alarm.stop();
-    fAlarm->Ring(st.AlarmText, timeText);
+    // The alarm goes on watching for its next time, answered or not. A snooze
+    // that rang is no longer the next ring; a ring that leaves the next ring
+    // as it was leaves the caption and the tray hint too.
+    if (alarmCaption() != windowTitle())
+        ShowAlarmCaption();
+    fAlarm->Ring(st.AlarmText, TimeText(m_alarmWatch.LastRing()));
     if (!st.AlarmPlay)
         return;
     fNastaveni->MP1.Stop();

@@ -123,7 +123,7 @@ void TfCifernik1::wireHandlers()
     connect(Budk1, &QAction::triggered, this, Guarded([this] { Budk1Click(); }));
     connect(Cas_Alarmu, &QAction::triggered, this, Guarded([this] { Cas_AlarmuClick(); }));
     connect(&Alarm, &QTimer::timeout, this, Guarded([this] {
-        // Aimed before the check, which stops it when the alarm rings.
+        // Aimed anew at every check: at the next ring, a minute from now at the latest.
         aimAlarmCheck();
         Do_Alarm();
     }));

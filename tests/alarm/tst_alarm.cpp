@@ -78,7 +78,8 @@ class TestAlarm : public QObject
     // which it takes no answer.
     void ringUnsettled()
     {
-        now = QDateTime::currentDateTime();
+        // A minute on from the wall clock seen last: one alarm time rings once.
+        now = std::max(QDateTime::currentDateTime(), now.addSecs(60));
         const QTime alarm = now.time().addSecs(30);
         ClockState.AlarmHod = uint16_t(alarm.hour());
         ClockState.AlarmMin = uint16_t(alarm.minute());
@@ -258,14 +259,15 @@ private slots:
         QCOMPARE(file.readAll(), before);
     }
 
-    void ringShowsTheDialogAndStopsTheCheck()
+    // The check goes on: an unanswered ring stops no ring after it.
+    void ringShowsTheDialogAndGoesOnWatching()
     {
         start({"AlarmPov=1", "AlarmText=Vstávej!", "AlarmPlay=0"});
         ringNow();
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(dialog->lAlarm.text(), QStringLiteral("Vstávej!"));
-        QVERIFY(!window->Alarm.isActive());
+        QVERIFY(window->Alarm.isActive());
         QVERIFY(ClockState.AlarmPov);
         QVERIFY(window->Budk1->isChecked());
     }
@@ -385,12 +387,15 @@ private slots:
         QVERIFY(dialog->lSound.isHidden());
     }
 
+    // A ring that leaves the next ring as it was leaves the caption and the hint.
     void ringWhileInTrayLeavesTheHint()
     {
-        start({"AlarmPov=1"});
+        start({"AlarmPov=1", "AlarmHod=7", "AlarmMin=0", "AlarmSec=0"});
+        now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 59));
+        window->ArmAlarm();
         window->SetTrayHint("Tikotron - (Alarm: 06:30:00)"); // not the caption, which a ring would put there
         window->hide();
-        ringNow();
+        QVERIFY(ringsAt(now.addSecs(1)));
         QVERIFY(dialog->isVisible());
         QVERIFY(!window->isVisible());
         QCOMPARE(window->TrayIcon1.toolTip(), QStringLiteral("Tikotron - (Alarm: 06:30:00)"));
@@ -513,6 +518,7 @@ private slots:
         QFETCH(QString, minute);
         start({"AlarmPov=0", "AlarmHod=6", "AlarmMin=30", "AlarmSec=0", "Zdrimnout=5"});
         ringNow();
+        now = QDateTime(QDate(2026, 12, 15), QTime(23, 57, 40)); // the moment of the answer
         ClockState.AlarmPov = false;
         ClockState.AlarmHod = 23;
         ClockState.AlarmMin = 57;
@@ -581,6 +587,60 @@ private slots:
         QVERIFY(ringsAt(monday(7, 30, 0, 7)));  // Monday
     }
 
+    // The caption and the tray hint after the answers to a regular alarm's ring
+    // on Monday 07:30:00 (snooze 5 minutes), each at the moment of its ring:
+    // "V", "Z", "O" the buttons; "s" the snooze's ring 5 minutes on; "u"
+    // "Budit pravidelně" unticked in the settings; "t" 08:00 by the time
+    // prompt, "f" by the settings. Both show the next ring, which then comes.
+    void captionShowsTheNextRing_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QDateTime>("next");
+        const QString days = "Tikotron - (Alarm: 07:30:00 Po–Pá)";
+        QTest::newRow("switch off") << "V" << days << monday(7, 30, 0, 1);
+        QTest::newRow("repeat") << "O" << days << monday(7, 30, 0, 1);
+        QTest::newRow("snooze") << "Z" << "Tikotron - (Alarm: 07:35:00)" << monday(7, 35, 0);
+        QTest::newRow("snooze rang, switch off") << "Z s V" << days << monday(7, 30, 0, 1);
+        QTest::newRow("snooze rang, repeat") << "Z s O" << days << monday(7, 30, 0, 1);
+        QTest::newRow("snooze rang, snooze") << "Z s Z" << "Tikotron - (Alarm: 07:40:00)" << monday(7, 40, 0);
+        QTest::newRow("snooze rang, unanswered") << "Z s" << days << monday(7, 30, 0, 1);
+        QTest::newRow("snooze, then one-shot") << "Z u" << "Tikotron - (Alarm: 07:35:00)" << monday(7, 35, 0);
+        QTest::newRow("snooze, then one-shot, snooze rang") << "Z u s" << "Tikotron - (Alarm: 07:30:00)"
+                                                            << monday(7, 30, 0, 1);
+        QTest::newRow("snooze, then a new time by the prompt") << "Z t" << "Tikotron - (Alarm: 08:00:00 Po–Pá)"
+                                                               << monday(8, 0, 0);
+        QTest::newRow("snooze, then a new time in the settings") << "Z f" << "Tikotron - (Alarm: 08:00:00 Po–Pá)"
+                                                                 << monday(8, 0, 0);
+    }
+
+    void captionShowsTheNextRing()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, caption);
+        QFETCH(QDateTime, next);
+        ringOnMonday();
+        PromptAnswer answer{"8:00", true, {}};
+        ModalAnswerer answerer(std::ref(answer));
+        for (const QString &step : steps.split(u' ')) {
+            if (step == "s") {
+                QVERIFY(ringsAt(now.addSecs(5 * 60)));
+            } else if (step == "u" || step == "f") {
+                SettingsFile->WriteString("NASTAVENI", step == "u" ? "AlarmDny" : "AlarmHod", step == "u" ? "" : "8");
+                SettingsFile->WriteString("NASTAVENI", step == "u" ? "AlarmMin" : "AlarmMin", step == "u" ? "30" : "0");
+                window->Nakresli_Hodiny();
+            } else if (step == "t") {
+                window->Cas_Alarmu->trigger();
+            } else {
+                QList{&dialog->Button1, &dialog->Button2, &dialog->Button3}[QString("VZO").indexOf(step)]->click();
+            }
+        }
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->TrayIcon1.toolTip(), caption);
+        QVERIFY(!ringsAt(next.addSecs(-1)));
+        QVERIFY(ringsAt(next));
+    }
+
     // A pending snooze outlives settings applied again, and a switch-off forgets it.
     void snoozeOutlivesAppliedSettings()
     {
@@ -596,6 +656,60 @@ private slots:
         window->Budk1->trigger();
         QCOMPARE(window->windowTitle(), "Tikotron - (Alarm: 07:30:00 Po–Pá)");
         QVERIFY(!ringsAt(monday(7, 40, 0)));
+    }
+
+    // A one-shot snooze rings its minutes (within 1 to 99) after the answer,
+    // to the second, however late the answer came; that moment is the stored time.
+    void oneShotSnoozeRingsAfterTheAnswer_data()
+    {
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<int>("answeredAfter"); // seconds after the ring at 07:00:00
+        QTest::addColumn<int>("ringsAfter");    // seconds after the answer
+        QTest::newRow("answered at once") << "5" << 0 << 5 * 60;
+        QTest::newRow("answered six minutes late") << "5" << 6 * 60 + 20 << 5 * 60;
+        QTest::newRow("zero minutes") << "0" << 30 << 60;
+        QTest::newRow("negative minutes") << "-3" << 30 << 60;
+        QTest::newRow("more than a day") << "40000" << 30 << 99 * 60;
+    }
+
+    void oneShotSnoozeRingsAfterTheAnswer()
+    {
+        QFETCH(QString, minutes);
+        QFETCH(int, answeredAfter);
+        QFETCH(int, ringsAfter);
+        start({"AlarmPov=1", "AlarmPlay=0", "AlarmHod=7", "AlarmMin=0", "AlarmSec=0", "Zdrimnout=" + minutes});
+        now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 59));
+        window->ArmAlarm();
+        QVERIFY(ringsAt(now.addSecs(1)));
+        now = now.addSecs(answeredAfter);
+        dialog->Button2.click();
+        const QDateTime rings = now.addSecs(ringsAfter);
+        const QString caption = "Tikotron - (Alarm: " + rings.time().toString("HH:mm:ss") + ")";
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->TrayIcon1.toolTip(), caption);
+        const QStringList stored = {folder->value("AlarmHod"), folder->value("AlarmMin"), folder->value("AlarmSec")};
+        QCOMPARE(stored.join(u':'), rings.time().toString("H:m:s"));
+        QVERIFY(!ringsAt(rings.addSecs(-1)));
+        QVERIFY(ringsAt(rings));
+    }
+
+    // An unanswered one-shot ring stops no ring after it: the next day the
+    // dialog, still open, rings again.
+    void unansweredOneShotRingGoesOn()
+    {
+        start({"AlarmPov=1", "AlarmPlay=0", "AlarmHod=7", "AlarmMin=0", "AlarmSec=0"});
+        now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 59));
+        window->ArmAlarm();
+        QSignalSpy rang(dialog.get(), &TfAlarm::Rang);
+        for (const QDateTime moment : {now.addSecs(1), now.addSecs(12 * 3600), now.addDays(1), now.addDays(1).addSecs(1)}) {
+            now = moment;
+            QVERIFY(window->Alarm.isActive());
+            RunHandler([this] { window->Do_Alarm(); });
+        }
+        QCOMPARE(rang.count(), 2);
+        QVERIFY(dialog->isVisible());
+        verifyPairing(true);
+        QCOMPARE(window->windowTitle(), "Tikotron - (Alarm: 07:00:00)");
     }
 
     void refusedAnswerSaveIsShown()
@@ -683,7 +797,7 @@ private slots:
         now = QDateTime(QDate(2026, 12, 15), QTime(7, 0, 20));
         checkNow();
         QVERIFY(dialog->isVisible());
-        QVERIFY(!window->Alarm.isActive());
+        QVERIFY(window->Alarm.isActive());
     }
 
     // Over the alarm time by more than the late-ring hour: told, not rung, and
@@ -741,8 +855,25 @@ private slots:
         QCOMPARE(dialog->isVisible(), key == "konec");
         QCOMPARE(hidden.count(), key == "konec" ? 0 : 1);
         QCOMPARE(ClockState.AlarmPov, on);
-        QCOMPARE(window->Alarm.isActive(), key != "vypnout" && key != "konec");
+        QCOMPARE(window->Alarm.isActive(), key != "vypnout");
         QCOMPARE(folder->value("AlarmMin"), key == "zdrimnout" ? "5" : "0");
+    }
+
+    // The first-second rule holds for the notification's actions: one chosen
+    // then answers nothing, one chosen after it answers.
+    void notificationActionInTheFirstSecond()
+    {
+        start({"AlarmPov=1", "AlarmPlay=0"});
+        ringUnsettled();
+        QVERIFY(dialog->isVisible());
+        dialog->Answer("vypnout");
+        QVERIFY(dialog->isVisible());
+        QVERIFY(ClockState.AlarmPov);
+        QCOMPARE(folder->value("AlarmPov"), "1");
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->Button1.isEnabled(), 2 * TfAlarm::SettleMs);
+        dialog->Answer("vypnout");
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(folder->value("AlarmPov"), "0");
     }
 
     // A regular alarm's snooze is told by the snooze's time.
@@ -755,11 +886,27 @@ private slots:
         QCOMPARE(rang.at(0).at(0).value<DesktopNotification>().summary, "Budík 07:35:00");
     }
 
-    // The wall clock set back over the alarm time after a ring: it does not
-    // ring again as the clock passes that time once more.
+    // The wall clock set back over the alarm time after a ring, before or
+    // after the answer: the alarm time does not ring again as the clock passes
+    // it once more, whatever the answer ("O", "Z" a regular alarm's snooze, "V").
+    void doesNotRingTwiceAtAJumpBack_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("setBackFirst");
+        QTest::addColumn<QString>("days");
+        QTest::newRow("repeat, then set back") << "O" << false << "";
+        QTest::newRow("set back, then repeat") << "O" << true << "";
+        QTest::newRow("set back, then a regular alarm's repeat") << "O" << true << "1111111";
+        QTest::newRow("set back, then a regular alarm's snooze") << "Z" << true << "1111111";
+        QTest::newRow("set back, then a regular alarm's switch-off") << "V" << true << "1111111";
+    }
+
     void doesNotRingTwiceAtAJumpBack()
     {
-        start({"AlarmPov=1", "AlarmPlay=0"});
+        QFETCH(QString, answer);
+        QFETCH(bool, setBackFirst);
+        QFETCH(QString, days);
+        start({"AlarmPov=1", "AlarmPlay=0", "AlarmDny=" + days, "Zdrimnout=5"});
         setAlarm(QTime(7, 0, 0));
         now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 59));
         window->ArmAlarm();
@@ -767,14 +914,23 @@ private slots:
         checkNow();
         QVERIFY(dialog->isVisible());
         dialog->Settle();
-        dialog->Button3.click(); // "Opakovat": armed again
-        dialog->hide();
-        for (const QTime time : {QTime(6, 59, 0), QTime(7, 0, 0), QTime(7, 0, 30)}) {
+        const auto setBack = [this] {
+            now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 4));
+            checkNow();
+        };
+        if (setBackFirst)
+            setBack();
+        QList{&dialog->Button1, &dialog->Button2, &dialog->Button3}[QString("VZO").indexOf(answer)]->click();
+        if (!setBackFirst)
+            setBack();
+        for (const QTime time : {QTime(6, 59, 30), QTime(7, 0, 0), QTime(7, 0, 30)}) {
             now = QDateTime(QDate(2026, 12, 15), time);
             checkNow();
             QVERIFY2(!dialog->isVisible(), qPrintable(time.toString()));
         }
         QVERIFY(window->Alarm.isActive());
+        QCOMPARE(ringsAt(QDateTime(QDate(2026, 12, 15), QTime(7, 4, 4))), answer == "Z");
+        QVERIFY(ringsAt(QDateTime(QDate(2026, 12, 16), QTime(7, 0, 0))));
     }
 
     // Hidden into the tray, its face standing still, the clock rings when the
@@ -791,18 +947,29 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
+    // Switched off from the menu with the dialog still open, then snoozed or
+    // repeated: the alarm rings again, and the caption and the hint say so.
+    void answersActOnTheStateOfTheirMoment_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("snooze") << 2;
+        QTest::newRow("repeat") << 3;
+    }
+
     void answersActOnTheStateOfTheirMoment()
     {
+        QFETCH(int, button);
         start({"AlarmPov=1"});
         ringNow();
         window->Budk1->trigger(); // switched off from the menu, dialog still open
-        dialog->Button2.click();
+        QList{&dialog->Button1, &dialog->Button2, &dialog->Button3}[button - 1]->click();
         QVERIFY(ClockState.AlarmPov);
         QVERIFY(window->Alarm.isActive());
         QVERIFY(!window->Budk1->isChecked());
         QVERIFY(!window->Cas_Alarmu->isEnabled());
         QVERIFY(window->Image1.isHidden());
         QVERIFY(window->windowTitle().startsWith("Tikotron - (Alarm: "));
+        QCOMPARE(window->TrayIcon1.toolTip(), window->windowTitle());
     }
 
     void switchOffSurvivesTheSettingsDialog()

@@ -330,7 +330,7 @@ private slots:
         QFETCH(QTime, alarm);
         QFETCH(QString, verdicts);
         AlarmWatch watch;
-        watch.Arm(armed);
+        watch.Arm(armed, alarm);
         QString found;
         for (const QDateTime &now : seen)
             found += VerdictLetter(watch.Check(now, alarm));
@@ -466,7 +466,7 @@ private slots:
         QFETCH(QDateTime, next);
         const AlarmDays checked = AlarmDays::FromValue(days).value();
         AlarmWatch watch;
-        watch.Arm(armed);
+        watch.Arm(armed, alarm);
         if (snooze >= 0)
             watch.Snooze(armed, snooze);
         QCOMPARE(watch.Next(armed, alarm, checked), first);
@@ -477,6 +477,102 @@ private slots:
         QCOMPARE(watch.Next(seen.last(), alarm, checked), next);
     }
 
+    // A snooze answered at 07:36:17: the stored minutes within 1 to 99, to the second.
+    void snoozeEnd_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QTime>("end");
+        QTest::newRow("five") << 5 << QTime(7, 41, 17);
+        QTest::newRow("the list's least") << 2 << QTime(7, 38, 17);
+        QTest::newRow("one") << 1 << QTime(7, 37, 17);
+        QTest::newRow("zero") << 0 << QTime(7, 37, 17);
+        QTest::newRow("negative") << -5 << QTime(7, 37, 17);
+        QTest::newRow("ninety-nine") << 99 << QTime(9, 15, 17);
+        QTest::newRow("a hundred") << 100 << QTime(9, 15, 17);
+        QTest::newRow("more than a day") << 40000 << QTime(9, 15, 17);
+    }
+
+    void snoozeEnd()
+    {
+        QFETCH(int, minutes);
+        QFETCH(QTime, end);
+        const QDateTime answered(QDate(2026, 12, 14), QTime(7, 36, 17));
+        QCOMPARE(AlarmWatch::SnoozeEnd(answered, minutes), QDateTime(QDate(2026, 12, 14), end));
+        AlarmWatch watch;
+        watch.Arm(answered, QTime(7, 30));
+        watch.Snooze(answered, minutes);
+        QCOMPARE(watch.SnoozeTime(), QDateTime(QDate(2026, 12, 14), end));
+    }
+
+    // The watch armed anew (an answer, the switch on, settings applied) at
+    // moments marked "A", checked at those marked "C": one alarm time rings
+    // once, however the clock was set before the arming. 'verdicts' has one
+    // letter a check (VerdictLetter).
+    void armedAnew_data()
+    {
+        QTest::addColumn<QList<QDateTime>>("moments");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("verdicts");
+        const auto at = [](int h, int m, int s, int days = 0) { return QDateTime(QDate(2026, 12, 15).addDays(days), QTime(h, m, s)); };
+        QTest::newRow("in the ring's second") << QList{at(7, 0, 0), at(7, 0, 0), at(7, 0, 0), at(7, 0, 1)} << "CACC"
+                                              << "R--";
+        QTest::newRow("set back, then armed") << QList{at(7, 0, 0), at(6, 59, 4), at(6, 59, 30), at(7, 0, 0), at(7, 0, 1)}
+                                              << "CACCC" << "R---";
+        QTest::newRow("set back, armed, then the next day")
+            << QList{at(7, 0, 0), at(6, 59, 4), at(7, 0, 0), at(6, 59, 59, 1), at(7, 0, 0, 1)} << "CACCC" << "R--R";
+        QTest::newRow("set back an hour, armed, then past the hour")
+            << QList{at(7, 0, 0), at(6, 30, 0), at(8, 10, 0)} << "CAC" << "R-";
+        QTest::newRow("armed twice") << QList{at(7, 0, 0), at(6, 59, 4), at(6, 59, 50), at(7, 0, 0)} << "CAAC" << "R-";
+    }
+
+    void armedAnew()
+    {
+        QFETCH(QList<QDateTime>, moments);
+        QFETCH(QString, kinds);
+        QFETCH(QString, verdicts);
+        const QTime alarm(7, 0, 0);
+        AlarmWatch watch;
+        watch.Arm(moments.first().addSecs(-1), alarm);
+        QString found;
+        for (int event = 0; event < moments.size(); ++event) {
+            if (kinds[event] == u'A')
+                watch.Arm(moments[event], alarm);
+            else
+                found += VerdictLetter(watch.Check(moments[event], alarm));
+        }
+        QCOMPARE(found, verdicts);
+    }
+
+    // A snooze answers the ring of the alarm time it was taken for: armed with
+    // a new time, the watch drops it; armed with the same time, it stays.
+    void newTimeDropsTheSnooze()
+    {
+        const QDateTime ring(QDate(2026, 12, 14), QTime(7, 30));
+        AlarmWatch watch;
+        watch.Arm(ring, QTime(7, 30));
+        watch.Snooze(ring, 5);
+        watch.Arm(ring.addSecs(60), QTime(7, 30));
+        QCOMPARE(watch.Next(ring.addSecs(60), QTime(7, 30)), ring.addSecs(5 * 60));
+        watch.Arm(ring.addSecs(90), QTime(8, 0));
+        QVERIFY(!watch.SnoozeTime().isValid());
+        QCOMPARE(watch.Next(ring.addSecs(90), QTime(8, 0)), QDateTime(ring.date(), QTime(8, 0)));
+        QCOMPARE(watch.Check(ring.addSecs(5 * 60), QTime(8, 0)), AlarmWatch::Verdict::None);
+    }
+
+    // The moment a ring answered: the alarm time however late it rang, or the snooze's.
+    void lastRing()
+    {
+        const QDateTime day(QDate(2026, 12, 14), QTime(7, 0));
+        AlarmWatch watch;
+        QVERIFY(!watch.LastRing().isValid());
+        watch.Arm(day.addSecs(-60), QTime(7, 0));
+        QCOMPARE(watch.Check(day.addSecs(40 * 60), QTime(7, 0)), AlarmWatch::Verdict::Ring);
+        QCOMPARE(watch.LastRing(), day);
+        watch.Snooze(day.addSecs(41 * 60 + 7), 5);
+        QCOMPARE(watch.Check(day.addSecs(46 * 60 + 7), QTime(7, 0)), AlarmWatch::Verdict::Ring);
+        QCOMPARE(watch.LastRing(), day.addSecs(46 * 60 + 7));
+    }
+
     // The snooze outlives a new arming (settings applied again), rings once and
     // is gone; one that has passed unseen is dropped as the watch is armed.
     void snoozeRingsOnce()
@@ -484,9 +580,9 @@ private slots:
         const QDateTime ring(QDate(2026, 12, 14), QTime(7, 30));
         const QTime alarm(7, 30);
         AlarmWatch watch;
-        watch.Arm(ring);
+        watch.Arm(ring, alarm);
         watch.Snooze(ring, 5);
-        watch.Arm(ring.addSecs(60));
+        watch.Arm(ring.addSecs(60), alarm);
         QCOMPARE(watch.SnoozeTime(), ring.addSecs(5 * 60));
         QCOMPARE(watch.Check(ring.addSecs(299), alarm), AlarmWatch::Verdict::None);
         QCOMPARE(watch.Check(ring.addSecs(300), alarm), AlarmWatch::Verdict::Ring);
@@ -494,7 +590,7 @@ private slots:
         QCOMPARE(watch.Check(ring.addSecs(301), alarm), AlarmWatch::Verdict::None);
 
         watch.Snooze(ring.addSecs(600), 5);
-        watch.Arm(ring.addSecs(1000));
+        watch.Arm(ring.addSecs(1000), alarm);
         QVERIFY(!watch.SnoozeTime().isValid());
         watch.Snooze(ring.addSecs(1000), 5);
         watch.ForgetSnooze();

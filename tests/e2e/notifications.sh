@@ -15,6 +15,7 @@ ring_soon() {
   start_clock "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0 "AlarmText=<b>Vstávej</b> & jdi")" \
     LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 06:59:50" FAKETIME_DONT_FAKE_MONOTONIC=1
   wait_for 600 alarm_dialog || { describe_x_state >&2; fail "the alarm dialog did not appear"; }
+  DIALOG_SEEN=$(date +%s%N)
 }
 
 # Rings as ring_soon and waits for the ring's notification: ID is its id.
@@ -59,21 +60,49 @@ stop_clock
 wait_for 100 "withdrawn $ID" || fail "a quit while ringing left the notification"
 pass "a quit while ringing withdraws the notification"
 
-# Each action answers as its button: what the file and the caption then show.
+# The dialog takes no answer for a moment after it shows, the notification's
+# actions included: the action again until it answers.
+invoke_until_answered() {
+  for _ in $(seq 50); do
+    as_user Invoke "uint32:$ID" "string:$1"
+    wait_for 3 '! alarm_dialog' && return 0
+  done
+  fail "the action $1 did not answer"
+}
+
+# Each action answers as its button: what the file and the caption then show (a
+# snooze rings 5 minutes after the answer, which comes a second or two after 07:00:00).
 while IFS='|' read -r key stored caption; do
   ring_and_notify
-  as_user Invoke "uint32:$ID" "string:$key"
-  wait_for 100 '! alarm_dialog' || fail "the action $key did not answer"
+  invoke_until_answered "$key"
   expect_soon "alarm on after $key" "$stored" ini_value "$(clock_folder)" AlarmPov
-  expect_soon "caption after $key" "$caption" xdotool getwindowname "$(clock_window)"
+  wait_for 100 '[[ "$(xdotool getwindowname "$(clock_window)")" =~ ^$caption$ ]]' ||
+    fail "caption after $key: $(xdotool getwindowname "$(clock_window)")"
   wait_for 100 "withdrawn $ID" || fail "the notification stayed after $key: $(cat "$NOTIFY_CALLS")"
   stop_clock
   pass "the action $key answers as its button and withdraws the notification"
 done <<'CASES'
 vypnout|0|Tikotron
-zdrimnout|1|Tikotron - (Alarm: 07:05:00)
-opakovat|1|Tikotron - (Alarm: 07:00:00)
+zdrimnout|1|Tikotron - \(Alarm: 07:05:0[0-9]\)
+opakovat|1|Tikotron - \(Alarm: 07:00:00\)
 CASES
+
+# "Vypnout" chosen as soon as the notification shows, in the dialog's first
+# second, answers nothing; "Opakovat" chosen after it answers. Checked where the
+# first choice came within half a second of the dialog's showing, as it does but
+# on a machine too loaded to tell.
+ring_and_notify
+as_user Invoke "uint32:$ID" "string:vypnout"
+took=$((($(date +%s%N) - DIALOG_SEEN) / 1000000))
+invoke_until_answered opakovat
+if ((took < 500)); then
+  expect_eq "alarm on after an action in the first second" "$(ini_value "$(clock_folder)" AlarmPov)" "1"
+  expect_soon "caption after an action in the first second" "Tikotron - (Alarm: 07:00:00)" xdotool getwindowname "$(clock_window)"
+  pass "an action in the dialog's first second ($took ms after it showed) answers nothing"
+else
+  echo "NOTE: the first action came $took ms after the dialog showed: the first second not checked"
+fi
+stop_clock
 
 ring_and_notify
 answer_with_escape
@@ -85,7 +114,9 @@ pass "the dialog's answer withdraws the notification"
 # Another program on the bus sends the service's signal, "zdrimnout", then has the user
 # choose "vypnout": the signal reaches the clock first, and only the user's answer counts.
 ring_and_notify
-/usr/bin/python3 - "$ID" <<'PY'
+# Both again until one answers: the dialog takes none in its first second.
+forge_then_choose() {
+  /usr/bin/python3 - "$ID" <<'PY'
 import sys
 import dbus
 import dbus.lowlevel
@@ -98,6 +129,11 @@ bus.send_message(forged)
 bus.get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications").Invoke(
     id, "vypnout", dbus_interface="org.tikotron.test.NotificationUser")
 PY
+}
+for _ in $(seq 50); do
+  forge_then_choose
+  wait_for 3 '! alarm_dialog' && break
+done
 wait_for 100 '! alarm_dialog' || fail "the user's action did not answer"
 expect_soon "alarm on after a signal of another program" "0" ini_value "$(clock_folder)" AlarmPov
 expect_soon "caption after a signal of another program" "Tikotron" xdotool getwindowname "$(clock_window)"
