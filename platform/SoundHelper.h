@@ -44,7 +44,7 @@ signals:
     void Answered(const QByteArray &word, const QString &error);
     // A play has run to the end of its file.
     void Finished();
-    // The helper ended unasked while nothing was waiting for its answer.
+    // The helper ended, or broke the protocol, unasked while nothing was waiting for its answer.
     void Lost();
 
 private:
@@ -58,6 +58,7 @@ private:
     void start();
     void readAnswers();
     void failed(const QString &reason);
+    void brokeProtocol();
     void ended(QProcess *process, int exitCode, QProcess::ExitStatus status);
     void drop();
 
