@@ -31,8 +31,9 @@ void NoteSignal(int)
 // Caught rather than ignored: the programs the clock starts get the default back.
 void IgnoreSignal(int) {}
 
-// A signal ignored by whoever started the clock (nohup, a shell's trap) stays
-// ignored: the terminal's end is then not the clock's.
+// A SIGHUP ignored by whoever started the clock (nohup, a shell's trap) stays
+// ignored: the terminal's end is then not the clock's. (A script's background
+// job has SIGINT ignored as well, and is still ended by it.)
 void SetHandlers()
 {
     struct sigaction action = {};
@@ -40,7 +41,7 @@ void SetHandlers()
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(HandledSignals); ++i) {
         sigaction(HandledSignals[i], nullptr, &Before[i]);
-        if (Before[i].sa_handler == SIG_IGN)
+        if (HandledSignals[i] == SIGHUP && Before[i].sa_handler == SIG_IGN)
             continue;
         action.sa_handler = HandledSignals[i] == SIGPIPE ? IgnoreSignal : NoteSignal;
         sigaction(HandledSignals[i], &action, nullptr);

@@ -59,18 +59,12 @@ private slots:
         QTRY_COMPARE(requested.count(), 1);
     }
 
-    // nohup, or a shell's trap '' HUP, ignores the signal for the clock: the
-    // terminal's end does not end it.
-    void inheritedIgnoreStays_data()
+    // nohup, or a shell's trap '' HUP, ignores SIGHUP for the clock: the
+    // terminal's end does not end it. A script's background job, started with
+    // SIGINT ignored, is still ended by it.
+    void inheritedIgnoreOfHangUpStays()
     {
-        QTest::addColumn<int>("signal");
-        QTest::newRow("SIGHUP") << int(SIGHUP);
-        QTest::newRow("SIGINT") << int(SIGINT);
-    }
-
-    void inheritedIgnoreStays()
-    {
-        QFETCH(int, signal);
+        const int signal = SIGHUP;
         const Disposition ignored(signal, SIG_IGN);
         QuitRequests requests;
         QSignalSpy requested(&requests, &QuitRequests::Requested);
@@ -81,6 +75,15 @@ private slots:
         ::raise(SIGTERM); // a request after it is told
         QTRY_COMPARE(requested.count(), 1);
         QVERIFY(IgnoredInAChild() & Bit(signal));
+    }
+
+    void inheritedIgnoreOfInterruptIsARequest()
+    {
+        const Disposition ignored(SIGINT, SIG_IGN);
+        QuitRequests requests;
+        QSignalSpy requested(&requests, &QuitRequests::Requested);
+        ::raise(SIGINT);
+        QTRY_COMPARE(requested.count(), 1);
     }
 
     // An ended pipe is no reason to end, nor to quit; a program the clock starts
