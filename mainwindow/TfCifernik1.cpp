@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -135,10 +136,8 @@ void TfCifernik1::Nakresli_Hodiny()
         SetOuterWidth(st.Width);
         SetOuterHeight(st.Height);
     }
-    if (st.Pozice) {
-        SetOuterTop(st.Top);
-        SetOuterLeft(st.Left);
-    }
+    if (st.Pozice)
+        SetOuterPlace(QPoint(st.Left, st.Top));
     if (st.Centrovat)
         Centrovat();
     applyAlarmState();
@@ -315,19 +314,21 @@ int TfCifernik1::OuterHeight() const
     return outerSize().height();
 }
 
-// The place stored is the one to ask for to stand where the window stands: where
-// the client area lies on the screen, less the offset at which the window manager
-// put it from the place asked for, learnt while it still stands there. Qt's own
-// frame geometry can go stale or have other margins where the window manager
-// moves the frame without telling the window (weston's Xwayland).
+// The place stored is the one to ask for to stand where the window stands.
 QPoint TfCifernik1::outerOrigin() const
 {
-    const std::optional<QPoint> client = m_exposed ? ClientOriginOnScreen(*windowHandle()) : std::nullopt;
-    if (!client || !(m_placedOffset || m_askedPlace))
-        return frameGeometry().topLeft();
-    if (m_askedPlace && (!m_placedOffset || m_placing.isActive()))
-        m_placedOffset = *client - *m_askedPlace;
-    return *client - *m_placedOffset;
+    return m_place.Outer(seenPlace());
+}
+
+WindowPlace::Seen TfCifernik1::seenPlace() const
+{
+    static const QElapsedTimer monotonic = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return {m_exposed ? ClientOriginOnScreen(*windowHandle()) : std::nullopt, frameGeometry().topLeft(),
+            monotonic.elapsed()};
 }
 
 int TfCifernik1::OuterTop() const
@@ -376,17 +377,10 @@ QSize TfCifernik1::fittedToScreen(QSize outer) const
         .expandedTo(MinimumOuterSize);
 }
 
-// A place the clock gives itself is no longer the one asked for at the start.
-void TfCifernik1::SetOuterTop(int top)
+void TfCifernik1::SetOuterPlace(QPoint outer)
 {
-    m_askedPlace.reset();
-    move(OuterLeft(), top);
-}
-
-void TfCifernik1::SetOuterLeft(int left)
-{
-    m_askedPlace.reset();
-    move(left, OuterTop());
+    m_place.MoveTo(outer, seenPlace());
+    move(outer);
 }
 
 void TfCifernik1::SetColor(TColor color)
@@ -488,7 +482,7 @@ void TfCifernik1::showEvent(QShowEvent *)
     // Learnt once the window manager has placed the window, before its user can
     // have moved it: weston's Xwayland places it after the first exposure, and
     // on a busy machine may move it twice, seconds apart.
-    m_askedPlace = pos();
+    m_place.Shown(pos());
     m_placing.start();
 }
 

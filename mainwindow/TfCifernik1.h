@@ -8,6 +8,7 @@
 
 #include "alarm/AlarmWatch.h"
 #include "mainwindow/Placement.h"
+#include "mainwindow/WindowPlace.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -105,8 +106,9 @@ public:
     int OuterLeft() const;
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
-    void SetOuterTop(int top);
-    void SetOuterLeft(int left);
+    // Left and top in one move: read back one at a time, the other would still be
+    // the place before the move.
+    void SetOuterPlace(QPoint outer);
 
     TColor Color() const { return m_color; }
     void SetColor(TColor color);
@@ -176,6 +178,7 @@ private:
     void applyOpacity();
     QSize outerSize() const;
     QPoint outerOrigin() const;
+    WindowPlace::Seen seenPlace() const;
     void setOuterSize(QSize outer);
     QSize fittedToScreen(QSize outer) const;
     QRegion renewFace(bool whole);
@@ -195,11 +198,8 @@ private:
     QTimer m_resizeSettled;
     bool m_exposed = false; // once on the screen: the frame is known
     bool m_faceShown = false; // exposed now: the face is ticked
-    // The place asked for at the first show, until the clock moves itself, and
-    // where the window manager put the client area from it.
-    std::optional<QPoint> m_askedPlace;
-    mutable std::optional<QPoint> m_placedOffset;
-    // While the window manager may still be placing a new window: the offset follows it.
+    mutable WindowPlace m_place;
+    // While the window manager may still be placing a new window.
     QTimer m_placing;
     QSize m_pendingOuter;
     QImage m_surface;

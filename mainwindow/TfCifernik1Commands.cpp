@@ -101,7 +101,7 @@ void TfCifernik1::wireHandlers()
     connect(&m_resizeSettled, &QTimer::timeout, this, Guarded([this] { Zmen_Velikost(); }));
     m_placing.setSingleShot(true);
     m_placing.setInterval(3000);
-    connect(&m_placing, &QTimer::timeout, this, [this] { outerOrigin(); });
+    connect(&m_placing, &QTimer::timeout, this, [this] { m_place.Placed(seenPlace()); });
     connect(Centrovat1, &QAction::triggered, this, Guarded([this] { Centrovat(); }));
     connect(Vlevonahoe1, &QAction::triggered, this, Guarded([this] { Vlevo_Nahore(); }));
     connect(Vlevodole1, &QAction::triggered, this, Guarded([this] { Vlevo_Dole(); }));
@@ -144,8 +144,7 @@ void TfCifernik1::snapTo(Snap snap)
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QPoint position = SnapPosition(snap, QSize(OuterWidth(), OuterHeight()), screen->geometry(),
                                          screen->availableGeometry());
-    SetOuterLeft(position.x());
-    SetOuterTop(position.y());
+    SetOuterPlace(position);
 }
 
 void TfCifernik1::Centrovat()

@@ -7,12 +7,16 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
 
 int SignalPipe[2] = {-1, -1};
-constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// The signals whose default would end the program without a save: all but
+// SIGPIPE are requests to end.
+constexpr int HandledSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGUSR1, SIGUSR2, SIGPIPE};
+struct sigaction Before[std::size(HandledSignals)];
 
 // All that runs inside the signal: one byte into the pipe.
 void NoteSignal(int)
@@ -23,14 +27,31 @@ void NoteSignal(int)
     errno = savedErrno;
 }
 
-void SetHandler(void (*handler)(int))
+// An ended pipe is an error of the write that meets it, not a reason to end.
+// Caught rather than ignored: the programs the clock starts get the default back.
+void IgnoreSignal(int) {}
+
+// A SIGHUP ignored by whoever started the clock (nohup, a shell's trap) stays
+// ignored: the terminal's end is then not the clock's. (A script's background
+// job has SIGINT ignored as well, and is still ended by it.)
+void SetHandlers()
 {
     struct sigaction action = {};
-    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : EndingSignals)
-        sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < std::size(HandledSignals); ++i) {
+        sigaction(HandledSignals[i], nullptr, &Before[i]);
+        if (HandledSignals[i] == SIGHUP && Before[i].sa_handler == SIG_IGN)
+            continue;
+        action.sa_handler = HandledSignals[i] == SIGPIPE ? IgnoreSignal : NoteSignal;
+        sigaction(HandledSignals[i], &action, nullptr);
+    }
+}
+
+void RestoreHandlers()
+{
+    for (std::size_t i = 0; i < std::size(HandledSignals); ++i)
+        sigaction(HandledSignals[i], &Before[i], nullptr);
 }
 
 } // namespace
@@ -48,14 +69,14 @@ QuitRequests::QuitRequests()
         }
         emit Requested();
     });
-    SetHandler(NoteSignal);
+    SetHandlers();
 }
 
 QuitRequests::~QuitRequests()
 {
     if (!m_notifier)
         return;
-    SetHandler(SIG_DFL);
+    RestoreHandlers();
     delete m_notifier;
     ::close(SignalPipe[0]);
     ::close(SignalPipe[1]);

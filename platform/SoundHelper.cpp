@@ -106,6 +106,21 @@ void SoundHelper::readAnswers()
             emit Answered(answered.word, message.word == SoundProtocol::Ok ? QString() : message.argument);
         sendNext();
     }
+    // A helper that writes without line ends would have the clock keep it all.
+    if (m_input.size() > SoundProtocol::MaxLineBytes)
+        brokeProtocol();
+}
+
+void SoundHelper::brokeProtocol()
+{
+    if (m_busy) {
+        failed(QStringLiteral("program %1 porušil protokol: řádek delší než %2 bajtů")
+                   .arg(QLatin1String(SoundProtocol::HelperName))
+                   .arg(SoundProtocol::MaxLineBytes));
+        return;
+    }
+    drop();
+    emit Lost();
 }
 
 // The helper hung, ended or could not start while a request waited: it is

@@ -46,7 +46,7 @@ signals:
     void Finished();
     // A ring turned a muted or quiet output up to be heard.
     void Raised();
-    // The helper ended unasked while nothing was waiting for its answer.
+    // The helper ended, or broke the protocol, unasked while nothing was waiting for its answer.
     void Lost();
 
 private:
@@ -60,6 +60,7 @@ private:
     void start();
     void readAnswers();
     void failed(const QString &reason);
+    void brokeProtocol();
     void ended(QProcess *process, int exitCode, QProcess::ExitStatus status);
     void drop();
 

@@ -23,6 +23,9 @@ namespace SoundProtocol {
 
 inline constexpr char HelperName[] = "tikotron-sound";
 inline constexpr int IdleExitMs = 30000;
+// No message is longer: a file name of the system's longest path, percent-encoded,
+// with the player's message about it. A longer line is no message of this protocol.
+inline constexpr qsizetype MaxLineBytes = 64 * 1024;
 
 inline constexpr char Check[] = "check";
 inline constexpr char Play[] = "play";

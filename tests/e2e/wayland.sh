@@ -5,6 +5,7 @@
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 WAYLAND_COMMANDS_TEST=$2
+SNAP_WINDOW_TEST=$3
 source "$(dirname "$0")/lib.sh"
 e2e_begin_wayland
 
@@ -60,3 +61,8 @@ for run in 1 2 3; do
   expect_eq "run $run: stored place" "$(ini_value "$folder" Left) $(ini_value "$folder" Top)" "200 150"
 done
 pass "close and start again put the window back where it stood ($first)"
+
+# On Xwayland every command that places the window asks for its left and top at once,
+# on a fresh window and a settled one.
+env QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$SNAP_WINDOW_TEST" || fail "the placing commands on Xwayland"
+pass "on Xwayland the placing commands ask for the place they set"

@@ -5,21 +5,33 @@
 # costs only its own key.
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
+SNAP_WINDOW_TEST=$2
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
+# No panel here: the work area is the whole 1024 x 768 screen. At once after the
+# start, and on a clock that has run a while with its window's place settled.
+snap_all() {
+  for snap in "F8 0 0" "F11 724 0" "F9 0 463" "F12 724 463" "ctrl+c 362 232"; do
+    read -r key left top <<<"$snap"
+    xdotool windowactivate --sync "$id" key "$key"
+    wait_for 20 '[ "$(outer_geometry "$id")" = "$left $top 300 305" ]' \
+      || fail "$1: $key put the window at $(outer_geometry "$id")"
+  done
+}
 folder=$(new_program_folder Velikost=1 Width=300)
-start_clock "$folder"
-id=$(clock_window)
-# No panel here: the work area is the whole 1024 x 768 screen.
-for snap in "F8 0 0" "F11 724 0" "F9 0 463" "F12 724 463" "ctrl+c 362 232"; do
-  read -r key left top <<<"$snap"
-  xdotool windowactivate --sync "$id" key "$key"
-  wait_for 20 '[ "$(outer_geometry "$id")" = "$left $top 300 305" ]' \
-    || fail "$key put the window at $(outer_geometry "$id")"
+for when in fresh settled; do
+  start_clock "$folder"
+  id=$(clock_window)
+  [ "$when" = fresh ] || wait_for 100 '[ "$(ps -o etimes= -p "$CLOCK_PID")" -ge 5 ]' || fail "the clock did not run 5 s"
+  snap_all "$when"
+  stop_clock
 done
-pass "shortcuts snap the window to the corners and the centre"
-stop_clock
+pass "shortcuts snap the window to the corners and the centre, at once and after 5 s"
+
+# Every command that places the window, on a fresh window and a settled one.
+env QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$SNAP_WINDOW_TEST" || fail "the placing commands on a real window"
+pass "the placing commands put the window there, fresh and settled"
 
 # "Vždy Navrchu" toggled twice at once after the window appears: the window stays
 # exactly where it is, that place is what is stored, and the window manager's close

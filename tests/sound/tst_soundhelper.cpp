@@ -89,6 +89,10 @@ private slots:
         QTest::newRow("crashes once") << QByteArray("[ $(wc -l <starts) -gt 1 ] || kill -SEGV $$\n"
                                                     "while read -r l; do echo ok; done")
                                       << "" << 2;
+        // A megabyte without a line end is no answer, however long the clock waited.
+        QTest::newRow("writes without line ends")
+            << QByteArray("read -r l; head -c 1048576 /dev/zero | tr '\\0' x; while read -r l; do :; done")
+            << "program tikotron-sound porušil protokol" << 2;
         QTest::newRow("starts slowly") << QByteArray("sleep 1; while read -r l; do echo ok; done") << "" << 1;
         QTest::newRow("missing") << QByteArray() << "program " << 0;
     }
@@ -109,6 +113,20 @@ private slots:
         const QString said = answered.constFirst().at(1).toString();
         QVERIFY2(error.isEmpty() ? said.isEmpty() : said.startsWith(error), qPrintable(said));
         QCOMPARE(Lines(folder.filePath(QStringLiteral("starts"))), starts);
+    }
+
+    // Unasked, a line without end is the helper's end as well.
+    void unaskedEndlessLineEndsTheHelper()
+    {
+        QTemporaryDir folder;
+        SoundHelper helper;
+        helper.setProgram(WriteStandIn(folder, "read -r l; echo ok; head -c 1048576 /dev/zero | tr '\\0' x; sleep 30"));
+        QSignalSpy answered(&helper, &SoundHelper::Answered);
+        QSignalSpy lost(&helper, &SoundHelper::Lost);
+        helper.Request(SoundProtocol::Check, QStringLiteral("/tmp/zvuk.wav"));
+        QTRY_COMPARE(answered.count(), 1);
+        QTRY_COMPARE(lost.count(), 1);
+        QVERIFY(!helper.IsRunning());
     }
 
     // Requests go one at a time, in their order, each with its own answer.
