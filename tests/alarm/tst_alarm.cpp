@@ -701,7 +701,7 @@ private slots:
         now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 59));
         window->ArmAlarm();
         QSignalSpy rang(dialog.get(), &TfAlarm::Rang);
-        for (const QDateTime moment : {now.addSecs(1), now.addSecs(12 * 3600), now.addDays(1), now.addDays(1).addSecs(1)}) {
+        for (const QDateTime &moment : {now.addSecs(1), now.addSecs(12 * 3600), now.addDays(1), now.addDays(1).addSecs(1)}) {
             now = moment;
             QVERIFY(window->Alarm.isActive());
             RunHandler([this] { window->Do_Alarm(); });
