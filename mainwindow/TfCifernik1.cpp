@@ -153,7 +153,7 @@ void TfCifernik1::applyAlarmState()
         Cas_Alarmu->setEnabled(true);
         Image1.show();
     } else {
-        Alarm.stop();
+        stopAlarmCheck();
         m_alarmWatch.ForgetSnooze();
         Cas_Alarmu->setEnabled(false);
         Image1.hide();
@@ -180,6 +180,8 @@ void TfCifernik1::Updejtni()
     const QRegion renewed = renewFace(m_renewWhole);
     if (!renewed.isEmpty() && !showAtOnce(renewed))
         repaint(LogicalRegion(renewed, devicePixelRatioF()));
+    if (ClockState.AlarmPov && m_nextRing.isValid() && WallClock() >= m_nextRing)
+        checkAlarm();
     if (Timer1.isSingleShot())
         startTimer1();
 }

@@ -9,9 +9,11 @@
 #include "alarm/AlarmWatch.h"
 #include "mainwindow/Placement.h"
 #include "mainwindow/WindowPlace.h"
+#include "platform/WallClockTimer.h"
 
 #include <QAction>
 #include <QDateTime>
+#include <QFileSystemWatcher>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -125,6 +127,9 @@ public:
     QLabel Image1;
     QTimer Timer1;
     QTimer Alarm;
+    // The alarm's check on the wall clock, beside Alarm: a resume from suspend or
+    // a clock set by hand does not hold it back.
+    WallClockTimer AlarmWall;
     QMenu PopupMenu1;
     QMenu PopupMenu2;
     QSystemTrayIcon TrayIcon1;
@@ -155,6 +160,8 @@ signals:
     // An alarm time passed while the clock was not running (a machine asleep,
     // a clock set forward): what to tell the user.
     void AlarmMissed(const QString &message);
+    // The moment of the next ring, whenever it changes; invalid when none will come.
+    void NextRingChanged(const QDateTime &ring);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -188,10 +195,18 @@ private:
     TClockState deviceFace(const QTime &now) const;
     void startTimer1();
     void aimAlarmCheck();
+    void checkAlarm();
+    void stopAlarmCheck();
+    void wallClockMoved();
+    void watchTimeZone();
     void firstExposed();
     void showFace(bool shown);
 
     AlarmWatch m_alarmWatch;
+    // The next ring as last aimed at.
+    QDateTime m_nextRing;
+    QFileSystemWatcher m_timeZoneWatch;
+    QByteArray m_timeZone;
     bool m_closing = false;
     bool m_quitting = false;
     // Runs the resize handler again once the sizes have settled.

@@ -8,10 +8,12 @@
 #include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/TickTiming.h"
+#include "platform/ErrorBox.h"
 #include "platform/ModalDialog.h"
 #include "settings/DefaultSoundPath.h"
 #include "settings/TfNastaveni.h"
 
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -38,17 +40,67 @@ void TfCifernik1::ArmAlarm()
     aimAlarmCheck();
 }
 
-// The next check falls just past the second at which the alarm (or its
-// snooze) is due, and a
-// minute from now at the latest: a clock set by hand or by NTP, a resume from
-// suspend or a new time zone moves that moment, and is noticed within a minute.
-// Aimed at the second, a check falls in the face's own tick and wakes nothing more.
+// The check falls just past the second at which the alarm (or its snooze) is
+// due, on two timers: one of the monotonic clock, and one of the wall clock that
+// a resume from suspend or a clock set by hand or by NTP brings at once. A shown
+// clock also checks at its tick once the moment has come, which also follows a
+// clock whose time is faked. Until then nothing wakes for the alarm.
 void TfCifernik1::aimAlarmCheck()
 {
     const TClockState &st = ClockState;
     const QDateTime now = WallClock();
     const QDateTime due = m_alarmWatch.Next(now, AlarmTimeOf(st), st.AlarmDny);
     Alarm.start(DelayToAlarmCheck(now.toMSecsSinceEpoch(), due.isValid() ? due.toSecsSinceEpoch() : std::numeric_limits<qint64>::max()));
+    // Aimed again only for a new moment: a wall-clock timer that fired before its
+    // moment by this process's clock (a faked one) would otherwise fire again at once.
+    if (due == m_nextRing)
+        return;
+    m_nextRing = due;
+    AlarmWall.Aim(due);
+    emit NextRingChanged(due);
+}
+
+void TfCifernik1::checkAlarm()
+{
+    // Aimed before the check, which stops it when the alarm rings.
+    aimAlarmCheck();
+    Do_Alarm();
+}
+
+void TfCifernik1::stopAlarmCheck()
+{
+    Alarm.stop();
+    AlarmWall.Aim({});
+    if (m_nextRing.isValid()) {
+        m_nextRing = {};
+        emit NextRingChanged({});
+    }
+}
+
+// A step of the wall clock or a new time zone moves the next ring.
+void TfCifernik1::wallClockMoved()
+{
+    if (!ClockState.AlarmPov)
+        return;
+    m_nextRing = {};
+    checkAlarm();
+}
+
+void TfCifernik1::watchTimeZone()
+{
+    const auto zone = [] {
+        const QFileInfo file(QStringLiteral("/etc/localtime"));
+        return file.symLinkTarget().toUtf8() + ' ' + QByteArray::number(file.lastModified().toMSecsSinceEpoch());
+    };
+    m_timeZone = zone();
+    // The folder, since a new zone replaces the file (or its link) rather than changing it.
+    m_timeZoneWatch.addPath(QStringLiteral("/etc"));
+    connect(&m_timeZoneWatch, &QFileSystemWatcher::directoryChanged, this, Guarded([this, zone] {
+        if (zone() == m_timeZone)
+            return;
+        m_timeZone = zone();
+        wallClockMoved();
+    }));
 }
 
 void TfCifernik1::SnoozeAlarm()

@@ -122,11 +122,10 @@ void TfCifernik1::wireHandlers()
     connect(Konec2, &QAction::triggered, this, Guarded([this] { Konec(); }));
     connect(Budk1, &QAction::triggered, this, Guarded([this] { Budk1Click(); }));
     connect(Cas_Alarmu, &QAction::triggered, this, Guarded([this] { Cas_AlarmuClick(); }));
-    connect(&Alarm, &QTimer::timeout, this, Guarded([this] {
-        // Aimed anew at every check: at the next ring, a minute from now at the latest.
-        aimAlarmCheck();
-        Do_Alarm();
-    }));
+    connect(&Alarm, &QTimer::timeout, this, Guarded([this] { checkAlarm(); }));
+    connect(&AlarmWall, &WallClockTimer::Expired, this, Guarded([this] { checkAlarm(); }));
+    connect(&AlarmWall, &WallClockTimer::ClockStepped, this, Guarded([this] { wallClockMoved(); }));
+    watchTimeZone();
     // The tray's own menu: an embedding tray opens it on the right button, a
     // StatusNotifier panel reaches it over D-Bus.
     TrayIcon1.setContextMenu(&PopupMenu2);

@@ -10,8 +10,8 @@ constexpr int AfterTheSecond = 2;
 
 constexpr int Second = 1000;
 
-// The alarm is checked at least this often (seconds), re-aimed at each check.
-constexpr qint64 LongestAlarmWait = 60;
+// The longest wait a timer takes (seconds): a timer's milliseconds fit an int.
+constexpr qint64 LongestAlarmWait = 20 * 24 * 3600;
 
 } // namespace
 

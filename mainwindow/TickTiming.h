@@ -14,6 +14,6 @@ int DelayToNextTick(int interval, const QTime &now);
 
 // Milliseconds from 'nowMSecs' (since the epoch) to the alarm's next check:
 // just past the second 'dueSecs' (since the epoch) at which the alarm is due,
-// or past the second a minute from now when that comes first. A due second that
+// or past the second twenty days from now when that comes first. A due second that
 // has come already is checked just past the next second.
 int DelayToAlarmCheck(qint64 nowMSecs, qint64 dueSecs);

@@ -766,25 +766,56 @@ private slots:
         QVERIFY(dialog->isVisible());
     }
 
-    // The check waits for the second the alarm is due, and a minute at most.
+    // The check waits for the second the alarm is due and wakes for nothing
+    // before; the next ring is told (to the timer that wakes the machine).
     void checkIsAimedAtTheAlarm()
     {
         start({"AlarmPov=1"});
+        QSignalSpy nextRing(window.get(), &TfCifernik1::NextRingChanged);
         setAlarm(QTime(7, 0, 0));
         now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 30));
         window->ArmAlarm();
         QVERIFY(window->Alarm.isSingleShot());
         QCOMPARE(window->Alarm.interval(), 30002);
+        QCOMPARE(nextRing.last().at(0).toDateTime(), QDateTime(QDate(2026, 12, 15), QTime(7, 0, 0)));
         now = QDateTime(QDate(2026, 12, 15), QTime(5, 0, 0));
         window->ArmAlarm();
-        QCOMPARE(window->Alarm.interval(), 60002);
+        QCOMPARE(window->Alarm.interval(), 2 * 3600 * 1000 + 2);
         checkNow();
-        QCOMPARE(window->Alarm.interval(), 60002);
+        QCOMPARE(window->Alarm.interval(), 2 * 3600 * 1000 + 2);
+        const qsizetype told = nextRing.size();
+        checkNow();
+        QCOMPARE(nextRing.size(), told); // the same ring is not told again
+        window->Budk1->trigger();
+        QVERIFY(!window->Alarm.isActive());
+        QVERIFY(!nextRing.last().at(0).toDateTime().isValid());
+        window->Budk1->trigger();
         // A new time is aimed at at once.
         PromptAnswer answer{"5:00:10", true, {}};
         ModalAnswerer answerer(std::ref(answer));
         window->Cas_Alarmu->trigger();
         QCOMPARE(window->Alarm.interval(), 10002);
+    }
+
+    // A hidden clock waits on the wall clock: its timer follows a resume or a set
+    // clock at once. Its moment passed by the real clock, but not yet by this
+    // test's, it fires once and waits again for the clock to move.
+    void hiddenClockRingsWhenTheWallClockMoves()
+    {
+        start({"AlarmPov=1", "AlarmPlay=0"});
+        setAlarm(QTime(7, 0, 0));
+        now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 30));
+        window->hide();
+        QSignalSpy expired(&window->AlarmWall, &WallClockTimer::Expired);
+        window->ArmAlarm();
+        QVERIFY(expired.wait(5000));
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!expired.wait(300));
+        // The machine resumes at the alarm's time; its monotonic timers stood still.
+        window->Alarm.stop();
+        now = QDateTime(QDate(2026, 12, 15), QTime(7, 0, 1));
+        emit window->AlarmWall.ClockStepped();
+        QVERIFY(dialog->isVisible());
     }
 
     // The wall clock set forward over the alarm time: the next check rings.

@@ -32,8 +32,8 @@ private slots:
         QCOMPARE(DelayToNextTick(interval, now), delay);
     }
 
-    // The alarm's check: just past the second it is due, or past the second a
-    // minute from now when that comes first.
+    // The alarm's check: just past the second it is due, however far ahead a
+    // timer reaches.
     void alarmCheckIsAimedAtTheAlarm_data()
     {
         QTest::addColumn<qint64>("now");
@@ -42,8 +42,9 @@ private slots:
         const qint64 second = 1'797'000'000; // in December 2026
         QTest::newRow("due in 30 s") << second * 1000 << second + 30 << 30002;
         QTest::newRow("due in 30 s, late in the second") << second * 1000 + 700 << second + 30 << 29302;
-        QTest::newRow("due in 12 hours") << second * 1000 + 250 << second + 12 * 3600 << 59752;
-        QTest::newRow("never due") << second * 1000 << std::numeric_limits<qint64>::max() << 60002;
+        QTest::newRow("due in 12 hours") << second * 1000 + 250 << second + 12 * 3600 << 43199752;
+        QTest::newRow("due in 8 days") << second * 1000 << second + 8 * 86400 << 691200002;
+        QTest::newRow("never due") << second * 1000 << std::numeric_limits<qint64>::max() << 1728000002;
         QTest::newRow("due this second") << second * 1000 + 400 << second << 602;
         QTest::newRow("due a while ago") << second * 1000 << second - 3600 << 1002;
         QTest::newRow("before 1970") << qint64(-1500) << qint64(-1) << 502;
