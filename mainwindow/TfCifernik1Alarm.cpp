@@ -83,8 +83,10 @@ void TfCifernik1::Cas_AlarmuClick()
     prompt.setTextValue(current);
     if (auto *edit = prompt.findChild<QLineEdit *>())
         edit->setMaxLength(255);
-    // Cancel keeps the time: it answers with the unchanged default.
-    const QString typed = ExecModalTo(prompt, this) == QDialog::Accepted ? prompt.textValue() : current;
+    // Cancel changes nothing: an answer to a ring given meanwhile stays.
+    if (ExecModalTo(prompt, this) != QDialog::Accepted)
+        return;
+    const QString typed = prompt.textValue();
 
     const QTime time = TimeOfDayText(typed, DateTimeFormatOf(QLocale::system()));
     st.AlarmHod = uint16_t(time.hour());

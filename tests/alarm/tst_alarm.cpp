@@ -1,3 +1,4 @@
+#include "alarm/AlarmTime.h"
 #include "alarm/TfAlarm.h"
 #include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
@@ -813,6 +814,74 @@ private slots:
         ModalAnswerer answerer([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
         window->Nastaveni();
         verifyPairing(false);
+    }
+
+    // Another window open across a ring (the settings dialog, then OK; the time
+    // prompt, then Esc) leaves the ring's answer as it was given.
+    void answerOutlivesAWindowOpenAcrossTheRing_data()
+    {
+        QTest::addColumn<bool>("settingsDialog");
+        QTest::addColumn<int>("button");
+        for (const bool settingsDialog : {true, false}) {
+            const char *window = settingsDialog ? "settings OK" : "prompt Esc";
+            QTest::addRow("%s, switch off", window) << settingsDialog << 1;
+            QTest::addRow("%s, snooze", window) << settingsDialog << 2;
+            QTest::addRow("%s, repeat", window) << settingsDialog << 3;
+        }
+    }
+
+    void answerOutlivesAWindowOpenAcrossTheRing()
+    {
+        QFETCH(bool, settingsDialog);
+        QFETCH(int, button);
+        const QDateTime due = QDateTime::currentDateTime().addSecs(60);
+        const QTime alarm = due.time();
+        start({"AlarmPov=1", "AlarmHod=" + QString::number(alarm.hour()), "AlarmMin=" + QString::number(alarm.minute()),
+               "AlarmSec=" + QString::number(alarm.second()), "Zdrimnout=5"});
+        const QStringList keys = {"AlarmPov", "AlarmHod", "AlarmMin", "AlarmSec"};
+        const auto stored = [&] {
+            QStringList values;
+            for (const QString &key : keys)
+                values << folder->value(key);
+            return values;
+        };
+        QStringList answered;
+        QByteArray answeredFile;
+        ModalAnswerer answerer([&](QWidget *modal) {
+            if (answered.isEmpty()) {
+                now = due;
+                RunHandler([this] { window->Do_Alarm(); });
+                QVERIFY(dialog->isVisible());
+                dialog->Settle();
+                QList{&dialog->Button1, &dialog->Button2, &dialog->Button3}[button - 1]->click();
+                answered = stored();
+                answeredFile = [] { QFile f(SettingsPath); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+            }
+            if (modal == settings.get())
+                settings->Controls().Button1.click();
+            else
+                static_cast<QDialog *>(modal)->reject();
+        });
+        const QString caption = [&] {
+            if (settingsDialog)
+                window->Nastaveni();
+            else
+                window->Cas_Alarmu->trigger();
+            return window->windowTitle();
+        }();
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answered.value(0), button == 1 ? "0" : "1");
+        QCOMPARE(stored(), answered);
+        if (!settingsDialog) {
+            QFile file(SettingsPath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), answeredFile);
+        }
+        QCOMPARE(caption, button == 1 ? QStringLiteral("Tikotron") : AlarmCaption(Alarm_Time_Text(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.AlarmSec)));
+        const QStringList inState = {ClockState.AlarmPov ? "1" : "0", QString::number(ClockState.AlarmHod),
+                                     QString::number(ClockState.AlarmMin), QString::number(ClockState.AlarmSec)};
+        QCOMPARE(inState, answered);
+        QCOMPARE(window->Alarm.isActive(), button != 1);
     }
 
     void alarmTextIsPlainText()

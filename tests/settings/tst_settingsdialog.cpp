@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -255,25 +256,47 @@ private slots:
         QVERIFY(!QFileInfo::exists(SettingsPath));
     }
 
-    void okWritesAllKeysInOrder()
+    // The controls hold every key, in its order, as OK writes it.
+    void controlsHoldAllKeysInOrder()
     {
         open();
+        QStringList lines;
+        const IniUpdate values = dialog->Values();
+        for (const auto &[key, text] : values.Values())
+            lines << key + u'=' + text;
+        const QStringList expected = {
+            "OnTop=0", "Cifernik=0", "Interval=500", "BarvaCif=clBtnFace", "BarvaHod=clYellow",
+            "BarvaMin=clYellow", "BarvaSec=clRed", "BarvaPoz=clBlack", "Velikost=0", "Pozice=0", "Centrovat=0",
+            "Font=Arial", "FontSize=16", "TloustkaHod=4", "DelkaHod=0.75", "TloustkaMin=2", "DelkaMin=1",
+            "TloustkaSec=1", "DelkaSec=1", "VelikostKol=5", "AlarmPov=0", "AlarmPlay=0", "AlarmText=Zvoním",
+            "AlarmFile=" + DefaultSoundPath(), "AlarmHod=20", "AlarmMin=00", "AlarmSec=00", "Pruhlednost=0",
+            "PruhlednostVal=200", "PozicePisma=40", "Zdrimnout=5", "AlarmDny="};
+        QCOMPARE(lines, expected);
+    }
+
+    // OK writes the keys whose controls the user changed, and where the window
+    // stands; every other key stays as the file has it, also one that another
+    // window wrote while the dialog was open.
+    void okWritesOnlyChangedKeys()
+    {
+        open({"AlarmPov=1", "AlarmHod=6", "Interval=0"});
         window->move(37, 45);
+        dialog->Controls().CH1.setChecked(true);
+        dialog->Controls().tAlarmText.setText("Vstávej");
+        dialog->Controls().cZdrimnout.setEditText("7");
+        dialog->Controls().cZdrimnout.setEditText("5"); // changed back: not written
+        SettingsFile->WriteString("NASTAVENI", "AlarmPov", "0");
         dialog->Controls().Button1.click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(dialog->isHidden());
         const QStringList expected = {
-            "[NASTAVENI]", "OnTop=0", "Cifernik=0", "Interval=500", "BarvaCif=clBtnFace", "BarvaHod=clYellow",
-            "BarvaMin=clYellow", "BarvaSec=clRed", "BarvaPoz=clBlack", "Velikost=0",
+            "[NASTAVENI]", "AlarmPov=0", "AlarmHod=6", "Interval=0", "OnTop=1", "AlarmText=Vstávej",
             "Width=" + QString::number(window->OuterWidth()), "Height=" + QString::number(window->OuterHeight()),
-            "Pozice=0", "Top=45", "Left=37", "Centrovat=0", "Font=Arial", "FontSize=16", "TloustkaHod=4",
-            "DelkaHod=0.75", "TloustkaMin=2", "DelkaMin=1", "TloustkaSec=1", "DelkaSec=1", "VelikostKol=5",
-            "AlarmPov=0", "AlarmPlay=0", "AlarmText=Zvoním", "AlarmFile=" + DefaultSoundPath(), "AlarmHod=20",
-            "AlarmMin=00", "AlarmSec=00", "Pruhlednost=0", "PruhlednostVal=200", "PozicePisma=40", "Zdrimnout=5", "AlarmDny="};
+            "Top=45", "Left=37"};
         QCOMPARE(fileLines(), expected);
     }
 
-    // What a stored value shows as, seen through what OK writes back.
+    // What a stored value shows as, seen through what OK would write.
     void okWritesLoadedValue_data()
     {
         QTest::addColumn<QString>("stored");
@@ -315,8 +338,13 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, written);
         open({stored});
+        const QList<std::pair<QString, QString>> values = dialog->Values().Values();
+        const auto value = std::find_if(values.begin(), values.end(), [&key](const auto &pair) { return pair.first == key; });
+        QVERIFY(value != values.end());
+        QCOMPARE(value->second, written);
+        // Unchanged by the user, the key stays as stored.
         dialog->Controls().Button1.click();
-        QCOMPARE(folder->value(key), written);
+        QCOMPARE(key + u'=' + folder->value(key), stored);
         QVERIFY(boxes->texts().isEmpty());
     }
 
@@ -331,11 +359,13 @@ private slots:
         QCOMPARE(dialog->Controls().MR2.currentText(), "0,8");
         QCOMPARE(dialog->Controls().SR2.currentText(), "1");
         QCOMPARE(ClockState.DelkaHod, 0.5);
+        ChooseEntry(dialog->Controls().SR2, "0,60");
         dialog->Controls().Button1.click();
-        QCOMPARE(folder->value("DelkaHod"), "0,5");
+        QCOMPARE(folder->value("DelkaSec"), "0,60");
         window->Nakresli_Hodiny();
         QCOMPARE(ClockState.DelkaHod, 0.5);
         QCOMPARE(ClockState.DelkaMin, 0.8);
+        QCOMPARE(ClockState.DelkaSec, 0.6);
     }
 
     // Switching pages leaves the dialog as it is: one size on every page.
