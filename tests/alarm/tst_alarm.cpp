@@ -54,6 +54,15 @@ class TestAlarm : public QObject
 
     void start(const QStringList &stored = {})
     {
+        startUnshown(stored);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // The forms made and the settings read, the main window not yet shown.
+    void startUnshown(const QStringList &stored)
+    {
         if (!folder)
             folder = std::make_unique<TestProgramFolder>();
         if (!stored.isEmpty())
@@ -67,9 +76,6 @@ class TestAlarm : public QObject
         fNastaveni = settings.get();
         dialog = std::make_unique<TfAlarm>();
         fAlarm = dialog.get();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
     // The wall clock that the alarm check reads.
@@ -814,6 +820,33 @@ private slots:
         ModalAnswerer answerer([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
         window->Nastaveni();
         verifyPairing(false);
+    }
+
+    // Bad values at start-up are told in boxes that wait for nobody: the alarm
+    // is armed as the settings are read, and rings with the boxes unanswered.
+    void badValuesAtStartHoldNoRing()
+    {
+        const QDateTime due = QDateTime::currentDateTime().addSecs(10);
+        const QTime alarm = due.time();
+        QList<bool> armedAtModalBox;
+        ModalAnswerer answerer([&](QWidget *modal) {
+            armedAtModalBox << window->Alarm.isActive();
+            modal->close();
+        });
+        startUnshown({"AlarmPov=1", "AlarmHod=" + QString::number(alarm.hour()), "AlarmMin=" + QString::number(alarm.minute()),
+                      "AlarmSec=" + QString::number(alarm.second()), "AlarmDny=1111100x", "BarvaCif=clNeco"});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(armedAtModalBox, QList<bool>{});
+        QCOMPARE(OpenBoxTexts(), (QStringList{"'1111100x' is not a valid choice of alarm days.",
+                                              "'clNeco' is not a valid integer value."}));
+        for (const QMessageBox *box : ErrorBoxes())
+            QVERIFY(!box->isModal());
+        QVERIFY(window->Alarm.isActive());
+        now = due;
+        RunHandler([this] { window->Do_Alarm(); });
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(ErrorBoxes().size(), 2);
     }
 
     // Another window open across a ring (the settings dialog, then OK; the time

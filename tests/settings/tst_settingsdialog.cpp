@@ -633,7 +633,7 @@ private slots:
         QFETCH(QString, days);
         open({"AlarmPov=1", "AlarmHod=6", "AlarmDny=" + days, "Zdrimnout=8"});
         reopen();
-        QCOMPARE(boxes->texts(), QStringList{"'" + days + "' is not a valid choice of alarm days."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"'" + days + "' is not a valid choice of alarm days."});
         SettingsControls &c = dialog->Controls();
         QVERIFY(!c.CH9.isChecked());
         for (const QCheckBox &day : c.Dny)
@@ -817,7 +817,7 @@ private slots:
                                "PruhlednostVal=50"});
         reopen();
         reopen();
-        QCOMPARE(boxes->texts(), QStringList{"'black' is not a valid integer value."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"'black' is not a valid integer value."});
         QCOMPARE(dialog->Controls().CH2.ItemIndex(), 2);
         QCOMPARE(dialog->Controls().ColorBox2.Value(), 255);
         QCOMPARE(dialog->Controls().ColorBox3.Value(), 0x0000FFFF);
