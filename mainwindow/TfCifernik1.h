@@ -167,6 +167,7 @@ private:
     void wireHandlers();
     void disablePlacement();
     void snapTo(Snap snap);
+    void readAlarmTime();
     void applyAlarmState();
     QString alarmCaption() const;
     // The time the alarm rings next: its snooze's while one is to come.
@@ -188,6 +189,8 @@ private:
     void showFace(bool shown);
 
     AlarmWatch m_alarmWatch;
+    // The stored alarm time can ring: no part of it lay outside its range.
+    bool m_alarmTimeValid = true;
     bool m_closing = false;
     bool m_quitting = false;
     // Runs the resize handler again once the sizes have settled.

@@ -92,9 +92,14 @@ void TfCifernik1::Cas_AlarmuClick()
     st.AlarmHod = uint16_t(time.hour());
     st.AlarmMin = uint16_t(time.minute());
     st.AlarmSec = uint16_t(time.second());
-    // A running check is aimed at the new time; a rung alarm stays rung.
-    if (Alarm.isActive())
+    // A running check is aimed at the new time; a rung alarm stays rung. A
+    // time that replaces one that could never ring arms the alarm.
+    if (!m_alarmTimeValid) {
+        m_alarmTimeValid = true;
+        ArmAlarm();
+    } else if (Alarm.isActive()) {
         aimAlarmCheck();
+    }
     // The time as set, not as typed: the caption shows what will ring.
     setWindowTitle(alarmCaption());
     Save_Set();

@@ -1,5 +1,6 @@
 #include "settings/TfNastaveni.h"
 
+#include "alarm/AlarmTime.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/ProgramFiles.h"
 #include "mainwindow/TfCifernik1.h"
@@ -321,6 +322,7 @@ void TfNastaveni::fillFontList()
 void TfNastaveni::Uloz()
 {
     SettingsControls &c = Controls();
+    refuseImpossibleTime();
     const AlarmDays days = checkedDays();
     // A regular alarm of no day would never ring.
     if (c.CH6.isChecked() && c.CH9.isChecked() && !days.Regular())
@@ -340,6 +342,25 @@ void TfNastaveni::Uloz()
     update.WriteInteger(QStringLiteral("Left"), fCifernik1->OuterLeft());
     SettingsFile->Write(NASTAVENI, update);
     accept();
+}
+
+// A time that can never ring is refused where it would be used (the alarm is
+// on) or written (the user changed it), naming its box, which gets the keys.
+void TfNastaveni::refuseImpossibleTime()
+{
+    SettingsControls &c = Controls();
+    const std::array<QComboBox *, 3> boxes = {&c.AH, &c.AM, &c.AS};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const AlarmTimePart &part = AlarmTimeParts[i];
+        const QString text = boxes[i]->currentText();
+        int32_t value = 0;
+        if ((TryStrToInt(text, value) && Fits(part, value))
+            || (!c.CH6.isChecked() && m_loaded.contains(part.key) && m_loaded.value(part.key) == text))
+            continue;
+        c.ShowControl(*boxes[i]);
+        throw AppError(QStringLiteral("Čas Alarmu: „%1“ není platná %2 (0 až %3)")
+                           .arg(text, part.name, QString::number(part.greatest)));
+    }
 }
 
 IniUpdate TfNastaveni::Values()

@@ -39,7 +39,8 @@ public:
     // the dependent displays. A colour text that is no colour loads the default.
     void ini_Load();
     // Writes the keys whose controls changed since loading, and the window's
-    // size and place, then closes the dialog; refuses a regular alarm of no day.
+    // size and place, then closes the dialog; refuses an alarm time that can
+    // never ring and a regular alarm of no day.
     void Uloz();
     // The keys of the controls, in their order, with the texts they hold now.
     IniUpdate Values();
@@ -86,6 +87,7 @@ private:
     void applyDialStyleRule();
     void applyAlarmRule();
     AlarmDays checkedDays();
+    void refuseImpossibleTime();
     void applyTranslucencyRule();
 
     // The stored sound whose error was shown last, with its time and size: a

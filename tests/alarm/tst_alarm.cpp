@@ -60,6 +60,14 @@ class TestAlarm : public QObject
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
+    // As start, where the settings' error boxes take the activation.
+    void startBesideBoxes(const QStringList &stored)
+    {
+        startUnshown(stored);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
     // The forms made and the settings read, the main window not yet shown.
     void startUnshown(const QStringList &stored)
     {
@@ -833,13 +841,13 @@ private slots:
             armedAtModalBox << window->Alarm.isActive();
             modal->close();
         });
-        startUnshown({"AlarmPov=1", "AlarmHod=" + QString::number(alarm.hour()), "AlarmMin=" + QString::number(alarm.minute()),
-                      "AlarmSec=" + QString::number(alarm.second()), "AlarmDny=1111100x", "BarvaCif=clNeco"});
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        startBesideBoxes({"AlarmPov=1", "AlarmHod=" + QString::number(alarm.hour()), "AlarmMin=" + QString::number(alarm.minute()),
+                          "AlarmSec=" + QString::number(alarm.second()), "AlarmDny=1111100x", "BarvaCif=clNeco"});
         QCOMPARE(armedAtModalBox, QList<bool>{});
-        QCOMPARE(OpenBoxTexts(), (QStringList{"'1111100x' is not a valid choice of alarm days.",
-                                              "'clNeco' is not a valid integer value."}));
+        QStringList texts = OpenBoxTexts();
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"'1111100x' is not a valid choice of alarm days.",
+                                     "'clNeco' is not a valid integer value."}));
         for (const QMessageBox *box : ErrorBoxes())
             QVERIFY(!box->isModal());
         QVERIFY(window->Alarm.isActive());
@@ -847,6 +855,57 @@ private slots:
         RunHandler([this] { window->Do_Alarm(); });
         QVERIFY(dialog->isVisible());
         QCOMPARE(ErrorBoxes().size(), 2);
+    }
+
+    // A stored time that can never ring is told once, naming its key; the alarm
+    // is not armed, the caption says so, and nothing writes over the time until
+    // the user sets a new one, which arms the alarm.
+    void impossibleStoredTime_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("error");
+        const QString tail = " budíku (0 až %1): budík nezazvoní, dokud nenastavíte nový čas.";
+        QTest::newRow("hour 25") << QStringList{"AlarmHod=25", "AlarmMin=7", "AlarmSec=0"}
+                                 << "AlarmHod=25 v souboru nastavení není platná hodina" + tail.arg(23);
+        QTest::newRow("hour 100") << QStringList{"AlarmHod=100", "AlarmMin=5", "AlarmSec=0"}
+                                  << "AlarmHod=100 v souboru nastavení není platná hodina" + tail.arg(23);
+        QTest::newRow("wrapping hour and minute") << QStringList{"AlarmHod=65545", "AlarmMin=-65506", "AlarmSec=0"}
+                                                  << "AlarmHod=65545 v souboru nastavení není platná hodina" + tail.arg(23);
+        QTest::newRow("wrapping minute") << QStringList{"AlarmHod=9", "AlarmMin=-65506", "AlarmSec=0"}
+                                         << "AlarmMin=-65506 v souboru nastavení není platná minuta" + tail.arg(59);
+        QTest::newRow("second 60") << QStringList{"AlarmHod=9", "AlarmMin=30", "AlarmSec=60"}
+                                   << "AlarmSec=60 v souboru nastavení není platná sekunda" + tail.arg(59);
+    }
+
+    void impossibleStoredTime()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, error);
+        startBesideBoxes(QStringList{"AlarmPov=1"} + stored);
+        const auto storedTime = [this] {
+            return QStringList{folder->value("AlarmHod"), folder->value("AlarmMin"), folder->value("AlarmSec")};
+        };
+        const QStringList before = storedTime();
+        QCOMPARE(OpenBoxTexts(), QStringList{error});
+        QVERIFY(!window->Alarm.isActive());
+        QCOMPARE(window->windowTitle(), "Tikotron - (Alarm: čas není platný)");
+        QVERIFY(window->Budk1->isChecked());
+        QVERIFY(window->Cas_Alarmu->isEnabled());
+        window->Nakresli_Hodiny(); // read again, as after the settings dialog: not told again
+        QCOMPARE(OpenBoxTexts().size(), 1);
+        window->Budk1->trigger(); // off and on: saved, and still not armed
+        window->Budk1->trigger();
+        QVERIFY(!window->Alarm.isActive());
+        window->Save_Set();
+        QCOMPARE(storedTime(), before);
+        QCOMPARE(folder->value("AlarmPov"), "1");
+
+        PromptAnswer answer{"7:05", true, {}};
+        ModalAnswerer answerer(std::ref(answer));
+        window->Cas_Alarmu->trigger();
+        QVERIFY(window->Alarm.isActive());
+        QCOMPARE(window->windowTitle(), "Tikotron - (Alarm: 07:05:00)");
+        QCOMPARE(storedTime(), (QStringList{"7", "5", "0"}));
     }
 
     // Another window open across a ring (the settings dialog, then OK; the time

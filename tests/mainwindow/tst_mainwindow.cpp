@@ -166,7 +166,6 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("one digit") << "7" << "Tikotron - (Alarm: 07:05:00)";
         QTest::newRow("two digits") << "10" << "Tikotron - (Alarm: 10:05:00)";
-        QTest::newRow("three digits") << "100" << "Tikotron - (Alarm: 100:05:00)";
     }
 
     void alarmCaption()

@@ -397,8 +397,6 @@ private slots:
         QTest::newRow("length") << "SR2" << "DelkaSec" << "1,5x";
         QTest::newRow("size") << "cFontSize" << "FontSize" << "1a";
         QTest::newRow("dots") << "cKolecka" << "VelikostKol" << "";
-        QTest::newRow("disabled hour") << "AH" << "AlarmHod" << "";
-        QTest::newRow("minute") << "AM" << "AlarmMin" << "99";
         QTest::newRow("snooze") << "cZdrimnout" << "Zdrimnout" << "0";
         QTest::newRow("font") << "cFont" << "Font" << "Nepísmo";
         QTest::newRow("text") << "tAlarmText" << "AlarmText" << "Vstávej!";
@@ -419,6 +417,54 @@ private slots:
             qobject_cast<QLineEdit *>(widget)->setText(text);
         dialog->Controls().Button1.click();
         QCOMPARE(folder->value(key), text);
+    }
+
+    // OK refuses a time that can never ring, naming its box, and writes nothing;
+    // with the alarm off, only one the user typed.
+    void impossibleTimeIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed"); // none typed: the stored value stays
+        QTest::addColumn<QString>("refusal"); // empty: taken
+        const QStringList on = {"AlarmPov=1"};
+        QTest::newRow("hour 24") << on << "AH" << "24" << "Čas Alarmu: „24“ není platná hodina (0 až 23).";
+        QTest::newRow("hour -1") << on << "AH" << "-1" << "Čas Alarmu: „-1“ není platná hodina (0 až 23).";
+        QTest::newRow("hour 23") << on << "AH" << "23" << "";
+        QTest::newRow("minute 61") << on << "AM" << "61" << "Čas Alarmu: „61“ není platná minuta (0 až 59).";
+        QTest::newRow("minute 59") << on << "AM" << "59" << "";
+        QTest::newRow("second abc") << on << "AS" << "abc" << "Čas Alarmu: „abc“ není platná sekunda (0 až 59).";
+        QTest::newRow("second empty") << on << "AS" << "" << "Čas Alarmu: „“ není platná sekunda (0 až 59).";
+        QTest::newRow("second hexadecimal") << on << "AS" << "0x3B" << "";
+        QTest::newRow("stored wrapping hour") << QStringList{"AlarmPov=1", "AlarmHod=65545"} << "AH" << QString()
+                                              << "Čas Alarmu: „65545“ není platná hodina (0 až 23).";
+        QTest::newRow("typed, alarm off") << QStringList{} << "AM" << "99" << "Čas Alarmu: „99“ není platná minuta (0 až 59).";
+        QTest::newRow("stored, alarm off") << QStringList{"AlarmMin=-65506"} << "AM" << QString() << "";
+    }
+
+    void impossibleTimeIsRefused()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        open(stored);
+        const QByteArray before = fileBytes();
+        auto *box = dialog->findChild<QComboBox *>(control);
+        QVERIFY(box);
+        if (!typed.isNull())
+            box->setEditText(typed);
+        dialog->Controls().PageControl1.setCurrentIndex(0);
+        dialog->Controls().Button1.click();
+        if (refusal.isEmpty()) {
+            QVERIFY(boxes->texts().isEmpty());
+            QVERIFY(dialog->isHidden());
+            return;
+        }
+        QCOMPARE(boxes->texts(), QStringList{refusal});
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(fileBytes(), before);
+        QCOMPARE(dialog->Controls().PageControl1.currentWidget()->isAncestorOf(box), true);
     }
 
     void alarmTextTyping_data()
