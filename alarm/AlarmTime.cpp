@@ -9,6 +9,12 @@ QString TwoDigits(uint16_t value)
 
 } // namespace
 
+const std::array<AlarmTimePart, 3> AlarmTimeParts = {{
+    {QStringLiteral("AlarmHod"), 23, QStringLiteral("hodina")},
+    {QStringLiteral("AlarmMin"), 59, QStringLiteral("minuta")},
+    {QStringLiteral("AlarmSec"), 59, QStringLiteral("sekunda")},
+}};
+
 QString Alarm_Time_Text(uint16_t hour, uint16_t minute, uint16_t second)
 {
     return TwoDigits(hour) + QLatin1Char(':') + TwoDigits(minute) + QLatin1Char(':') + TwoDigits(second);

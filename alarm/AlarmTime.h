@@ -1,7 +1,29 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
+
+// One part of the alarm time: its settings key, its greatest value (the least
+// is 0) and how the settings dialog names its box. A value outside can never ring.
+struct AlarmTimePart
+{
+    QString key;
+    int32_t greatest;
+    QString name;
+};
+
+// Hour, minute and second, in that order.
+extern const std::array<AlarmTimePart, 3> AlarmTimeParts;
+
+// Whether the value lies within the part's range.
+inline bool Fits(const AlarmTimePart &part, int32_t value)
+{
+    return value >= 0 && value <= part.greatest;
+}
+
+// What stands in the caption for an alarm time that can never ring.
+inline const QString InvalidAlarmTimeText = QStringLiteral("čas není platný");
 
 // Hour, minute and second joined by ":", a value below 10 with a leading "0":
 // 7, 5, 0 gives "07:05:00"; 100 stays "100".

@@ -3,10 +3,8 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/ProgramFiles.h"
 #include "mainwindow/TfCifernik1.h"
-#include "platform/ApplicationTitle.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/ErrorBox.h"
-#include "platform/ModalDialog.h"
 #include "platform/QtTranslation.h"
 #include "platform/QuitRequests.h"
 #include "platform/SingleInstance.h"
@@ -14,7 +12,6 @@
 #include "settings/TfNastaveni.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -26,14 +23,6 @@ void CreateForms()
     fOaplikaci = new TfOaplikaci;
     fNastaveni = new TfNastaveni;
     fAlarm = new TfAlarm;
-}
-
-// Inside the event loop, so that a close while the box is open ends the program.
-void ShowSettingsNotice()
-{
-    QMessageBox notice(QMessageBox::Information, ApplicationTitle, SettingsNotice, QMessageBox::Ok, fCifernik1);
-    notice.setTextFormat(Qt::PlainText);
-    ExecModalTo(notice, fCifernik1);
 }
 
 // An alarm time missed is told by the desktop, or by a box that does not hold the clock.
@@ -85,10 +74,12 @@ int main(int argc, char *argv[])
         QuitRequests quitRequests;
         QObject::connect(&quitRequests, &QuitRequests::Requested, fCifernik1, &TfCifernik1::Quit);
         fCifernik1->show();
+        // Once the window is shown, and waiting for nobody: the alarm is armed
+        // already, and nobody may be at the screen to answer a box.
         if (!SettingsNotice.isEmpty())
-            QTimer::singleShot(0, fCifernik1, ShowSettingsNotice);
+            QTimer::singleShot(0, fCifernik1, [] { OpenInformationBox(SettingsNotice, fCifernik1); });
         if (!SettingsError.isEmpty())
-            QTimer::singleShot(0, fCifernik1, [] { ShowErrorBox(SettingsError); });
+            QTimer::singleShot(0, fCifernik1, [] { OpenErrorBox(SettingsError, fCifernik1); });
         QApplication::exec();
     } catch (const std::exception &error) {
         ShowException(error);

@@ -26,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -121,9 +122,7 @@ void TfCifernik1::Nakresli_Hodiny()
     st.AlarmPlay = ReadBool(QStringLiteral("AlarmPlay"), false);
     st.AlarmText = ReadString(QStringLiteral("AlarmText"), QStringLiteral("Zvoním"));
     st.AlarmFile = ReadString(QStringLiteral("AlarmFile"), DefaultSoundPath());
-    st.AlarmHod = uint16_t(ReadInteger(QStringLiteral("AlarmHod"), 20));
-    st.AlarmMin = uint16_t(ReadInteger(QStringLiteral("AlarmMin"), 0));
-    st.AlarmSec = uint16_t(ReadInteger(QStringLiteral("AlarmSec"), 0));
+    readAlarmTime();
     st.AlarmDny = ReadAlarmDaysSetting();
     SetAlphaBlendValue(std::clamp(ReadInteger(QStringLiteral("PruhlednostVal"), 200), 0, 255));
     SetAlphaBlend(ReadBool(QStringLiteral("Pruhlednost"), false));
@@ -145,11 +144,39 @@ void TfCifernik1::Nakresli_Hodiny()
     Paint_Clock();
 }
 
+// A part that can never ring (hour 25, a number that would wrap round into a
+// real time) is told once, naming its key, and takes its default; the alarm is
+// then not armed and its time is never written over, until a new one is set.
+void TfCifernik1::readAlarmTime()
+{
+    TClockState &st = ClockState;
+    const std::array<uint16_t *, 3> fields = {&st.AlarmHod, &st.AlarmMin, &st.AlarmSec};
+    const std::array<int32_t, 3> defaults = {20, 0, 0};
+    m_alarmTimeValid = true;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const AlarmTimePart &part = AlarmTimeParts[i];
+        const int32_t value = ReadInteger(part.key, defaults[i]);
+        const bool fits = Fits(part, value);
+        *fields[i] = uint16_t(fits ? value : defaults[i]);
+        if (fits || !m_alarmTimeValid)
+            continue;
+        m_alarmTimeValid = false;
+        const QString text = ReadString(part.key, QString());
+        ReportBadSetting(part.key, text,
+                         QStringLiteral("%1=%2 v souboru nastavení není platná %3 budíku (0 až %4): budík nezazvoní, "
+                                        "dokud nenastavíte nový čas")
+                             .arg(part.key, text, part.name, QString::number(part.greatest)));
+    }
+}
+
 void TfCifernik1::applyAlarmState()
 {
     const TClockState &st = ClockState;
     if (st.AlarmPov) {
-        ArmAlarm();
+        if (m_alarmTimeValid)
+            ArmAlarm();
+        else
+            stopAlarmCheck();
         Cas_Alarmu->setEnabled(true);
         Image1.show();
     } else {
@@ -286,6 +313,8 @@ void TfCifernik1::writeAlarmState(IniUpdate &update) const
 {
     const TClockState &st = ClockState;
     update.WriteBool(QStringLiteral("AlarmPov"), st.AlarmPov);
+    if (!m_alarmTimeValid)
+        return;
     update.WriteInteger(QStringLiteral("AlarmHod"), st.AlarmHod);
     update.WriteInteger(QStringLiteral("AlarmMin"), st.AlarmMin);
     update.WriteInteger(QStringLiteral("AlarmSec"), st.AlarmSec);

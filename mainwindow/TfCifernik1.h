@@ -179,6 +179,7 @@ private:
     void wireHandlers();
     void disablePlacement();
     void snapTo(Snap snap);
+    void readAlarmTime();
     void applyAlarmState();
     QString alarmCaption() const;
     void writeAlarmState(IniUpdate &update) const;
@@ -207,6 +208,8 @@ private:
     QDateTime m_nextRing;
     QFileSystemWatcher m_timeZoneWatch;
     QByteArray m_timeZone;
+    // The stored alarm time can ring: no part of it lay outside its range.
+    bool m_alarmTimeValid = true;
     bool m_closing = false;
     bool m_quitting = false;
     // Runs the resize handler again once the sizes have settled.

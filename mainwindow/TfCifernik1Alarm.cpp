@@ -132,7 +132,10 @@ QString TfCifernik1::alarmCaption() const
 
 void TfCifernik1::ShowAlarmCaption()
 {
-    setWindowTitle(ClockState.AlarmPov ? alarmCaption() : PlainCaption);
+    if (!ClockState.AlarmPov)
+        setWindowTitle(PlainCaption);
+    else
+        setWindowTitle(m_alarmTimeValid ? alarmCaption() : AlarmCaption(InvalidAlarmTimeText));
     SetTrayHint(windowTitle());
 }
 
@@ -160,14 +163,18 @@ void TfCifernik1::Cas_AlarmuClick()
     prompt.setTextValue(current);
     if (auto *edit = prompt.findChild<QLineEdit *>())
         edit->setMaxLength(255);
-    // Cancel keeps the time: it answers with the unchanged default.
-    const QString typed = ExecModalTo(prompt, this) == QDialog::Accepted ? prompt.textValue() : current;
+    // Cancel changes nothing: an answer to a ring given meanwhile stays.
+    if (ExecModalTo(prompt, this) != QDialog::Accepted)
+        return;
+    const QString typed = prompt.textValue();
 
     const QTime time = TimeOfDayText(typed, DateTimeFormatOf(QLocale::system()));
     st.AlarmHod = uint16_t(time.hour());
     st.AlarmMin = uint16_t(time.minute());
     st.AlarmSec = uint16_t(time.second());
-    // Watched from now: a new time drops a snooze of the old one.
+    // Watched from now: a new time drops a snooze of the old one. A time that
+    // replaces one that could never ring arms the alarm.
+    m_alarmTimeValid = true;
     if (st.AlarmPov)
         ArmAlarm();
     // The time as set, not as typed: the caption shows what will ring.

@@ -4,7 +4,9 @@
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 
+#include <QApplication>
 #include <QSet>
+#include <QTimer>
 
 TColor ReadColorSetting(const QString &key, TColor defaultColor)
 {
@@ -23,8 +25,11 @@ void ReportBadSetting(const QString &key, const QString &text, const QString &me
     // dialog read them again around each use of the dialog.
     static QSet<QStringList> reported;
     const QStringList value = {SettingsFile->FileName(), key, text};
-    if (!reported.contains(value)) {
-        reported.insert(value);
-        ShowErrorBox(message);
-    }
+    if (reported.contains(value))
+        return;
+    reported.insert(value);
+    // A box that waits for nobody: at start-up nobody may be at the screen, and
+    // the alarm and the face go on beside it. Opened once the reading is over
+    // (at start-up, once the window is shown), above the window active then.
+    QTimer::singleShot(0, qApp, [message] { OpenErrorBox(message, QApplication::activeWindow()); });
 }

@@ -11,5 +11,5 @@
 TColor ReadColorSetting(const QString &key, TColor defaultColor);
 
 // Shows the error of a bad value of the key the first time the file is seen
-// holding it, not at every read.
+// holding it, not at every read, in a box that holds nothing.
 void ReportBadSetting(const QString &key, const QString &text, const QString &message);

@@ -130,6 +130,14 @@ SettingsControls::SettingsControls(QDialog &dialog, MediaPlayer &player)
     column->addLayout(buttons);
 }
 
+void SettingsControls::ShowControl(QWidget &control)
+{
+    for (int page = 0; page < PageControl1.count(); ++page)
+        if (PageControl1.widget(page)->isAncestorOf(&control))
+            PageControl1.setCurrentIndex(page);
+    control.setFocus();
+}
+
 QWidget *SettingsControls::colourPage()
 {
     QWidget *page = nullptr;

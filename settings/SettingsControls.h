@@ -106,6 +106,9 @@ public:
     QPushButton Button1;
     QPushButton Button2;
 
+    // Brings the page that holds the control to the front and gives it the keys.
+    void ShowControl(QWidget &control);
+
 private:
     QWidget *colourPage();
     QWidget *otherPage();

@@ -1,5 +1,6 @@
 #include "settings/TfNastaveni.h"
 
+#include "alarm/AlarmTime.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/ProgramFiles.h"
 #include "mainwindow/TfCifernik1.h"
@@ -248,6 +249,11 @@ void TfNastaveni::ini_Load()
     applyDialStyleRule();
     for (QComboBox *time : {&c.AH, &c.AM, &c.AS})
         PadTime(*time);
+    // What OK compares with: before the steps below, which can fail.
+    m_loaded.clear();
+    const IniUpdate loaded = Values();
+    for (const auto &[key, text] : loaded.Values())
+        m_loaded.insert(key, text);
     c.lPruhlednost.setText(QString::number(c.sPruhlednost.value()));
     applyTranslucencyRule();
     Pismo_pozice();
@@ -316,50 +322,84 @@ void TfNastaveni::fillFontList()
 void TfNastaveni::Uloz()
 {
     SettingsControls &c = Controls();
+    refuseImpossibleTime();
     const AlarmDays days = checkedDays();
     // A regular alarm of no day would never ring.
     if (c.CH6.isChecked() && c.CH9.isChecked() && !days.Regular())
         throw AppError(QStringLiteral("Vyberte alespoň jeden den."));
+    // Only what the user changed here: a key that another window wrote
+    // meanwhile (an answer to a ring, a time from the prompt) stays as it is.
     // One write of the file: a kill midway leaves all of these or none.
+    const IniUpdate values = Values();
     IniUpdate update;
-    update.WriteBool(QStringLiteral("OnTop"), c.CH1.isChecked());
-    update.WriteInteger(QStringLiteral("Cifernik"), c.CH2.ItemIndex());
-    update.WriteInteger(QStringLiteral("Interval"), c.pInt.value());
-    update.WriteString(QStringLiteral("BarvaCif"), ColorToString(c.ColorBox1.Value()));
-    update.WriteString(QStringLiteral("BarvaHod"), ColorToString(c.ColorBox2.Value()));
-    update.WriteString(QStringLiteral("BarvaMin"), ColorToString(c.ColorBox3.Value()));
-    update.WriteString(QStringLiteral("BarvaSec"), ColorToString(c.ColorBox4.Value()));
-    update.WriteString(QStringLiteral("BarvaPoz"), ColorToString(c.ColorBox5.Value()));
-    update.WriteBool(QStringLiteral("Velikost"), c.CH3.isChecked());
+    for (const auto &[key, text] : values.Values())
+        if (!m_loaded.contains(key) || m_loaded.value(key) != text)
+            update.WriteString(key, text);
+    // Where the window stands now, for "Pamatovat si velikost" and "pozici".
     update.WriteInteger(QStringLiteral("Width"), fCifernik1->OuterWidth());
     update.WriteInteger(QStringLiteral("Height"), fCifernik1->OuterHeight());
-    update.WriteBool(QStringLiteral("Pozice"), c.CH4.isChecked());
     update.WriteInteger(QStringLiteral("Top"), fCifernik1->OuterTop());
     update.WriteInteger(QStringLiteral("Left"), fCifernik1->OuterLeft());
-    update.WriteBool(QStringLiteral("Centrovat"), c.CH5.isChecked());
-    update.WriteString(QStringLiteral("Font"), c.cFont.currentText());
-    update.WriteString(QStringLiteral("FontSize"), c.cFontSize.currentText());
-    update.WriteString(QStringLiteral("TloustkaHod"), c.HR1.currentText());
-    update.WriteString(QStringLiteral("DelkaHod"), c.HR2.currentText());
-    update.WriteString(QStringLiteral("TloustkaMin"), c.MR1.currentText());
-    update.WriteString(QStringLiteral("DelkaMin"), c.MR2.currentText());
-    update.WriteString(QStringLiteral("TloustkaSec"), c.SR1.currentText());
-    update.WriteString(QStringLiteral("DelkaSec"), c.SR2.currentText());
-    update.WriteString(QStringLiteral("VelikostKol"), c.cKolecka.currentText());
-    update.WriteBool(QStringLiteral("AlarmPov"), c.CH6.isChecked());
-    update.WriteBool(QStringLiteral("AlarmPlay"), c.CH7.isChecked());
-    update.WriteString(QStringLiteral("AlarmText"), c.tAlarmText.text());
-    update.WriteString(QStringLiteral("AlarmFile"), c.tFileName.text());
-    update.WriteString(QStringLiteral("AlarmHod"), c.AH.currentText());
-    update.WriteString(QStringLiteral("AlarmMin"), c.AM.currentText());
-    update.WriteString(QStringLiteral("AlarmSec"), c.AS.currentText());
-    update.WriteBool(QStringLiteral("Pruhlednost"), c.CH8.isChecked());
-    update.WriteInteger(QStringLiteral("PruhlednostVal"), c.sPruhlednost.value());
-    update.WriteInteger(QStringLiteral("PozicePisma"), c.sPismo.value());
-    update.WriteString(QStringLiteral("Zdrimnout"), c.cZdrimnout.currentText());
-    update.WriteString(QStringLiteral("AlarmDny"), days.Value());
     SettingsFile->Write(NASTAVENI, update);
     accept();
+}
+
+// A time that can never ring is refused where it would be used (the alarm is
+// on) or written (the user changed it), naming its box, which gets the keys.
+void TfNastaveni::refuseImpossibleTime()
+{
+    SettingsControls &c = Controls();
+    const std::array<QComboBox *, 3> boxes = {&c.AH, &c.AM, &c.AS};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const AlarmTimePart &part = AlarmTimeParts[i];
+        const QString text = boxes[i]->currentText();
+        int32_t value = 0;
+        if ((TryStrToInt(text, value) && Fits(part, value))
+            || (!c.CH6.isChecked() && m_loaded.contains(part.key) && m_loaded.value(part.key) == text))
+            continue;
+        c.ShowControl(*boxes[i]);
+        throw AppError(QStringLiteral("Čas Alarmu: „%1“ není platná %2 (0 až %3)")
+                           .arg(text, part.name, QString::number(part.greatest)));
+    }
+}
+
+IniUpdate TfNastaveni::Values()
+{
+    SettingsControls &c = Controls();
+    IniUpdate values;
+    values.WriteBool(QStringLiteral("OnTop"), c.CH1.isChecked());
+    values.WriteInteger(QStringLiteral("Cifernik"), c.CH2.ItemIndex());
+    values.WriteInteger(QStringLiteral("Interval"), c.pInt.value());
+    values.WriteString(QStringLiteral("BarvaCif"), ColorToString(c.ColorBox1.Value()));
+    values.WriteString(QStringLiteral("BarvaHod"), ColorToString(c.ColorBox2.Value()));
+    values.WriteString(QStringLiteral("BarvaMin"), ColorToString(c.ColorBox3.Value()));
+    values.WriteString(QStringLiteral("BarvaSec"), ColorToString(c.ColorBox4.Value()));
+    values.WriteString(QStringLiteral("BarvaPoz"), ColorToString(c.ColorBox5.Value()));
+    values.WriteBool(QStringLiteral("Velikost"), c.CH3.isChecked());
+    values.WriteBool(QStringLiteral("Pozice"), c.CH4.isChecked());
+    values.WriteBool(QStringLiteral("Centrovat"), c.CH5.isChecked());
+    values.WriteString(QStringLiteral("Font"), c.cFont.currentText());
+    values.WriteString(QStringLiteral("FontSize"), c.cFontSize.currentText());
+    values.WriteString(QStringLiteral("TloustkaHod"), c.HR1.currentText());
+    values.WriteString(QStringLiteral("DelkaHod"), c.HR2.currentText());
+    values.WriteString(QStringLiteral("TloustkaMin"), c.MR1.currentText());
+    values.WriteString(QStringLiteral("DelkaMin"), c.MR2.currentText());
+    values.WriteString(QStringLiteral("TloustkaSec"), c.SR1.currentText());
+    values.WriteString(QStringLiteral("DelkaSec"), c.SR2.currentText());
+    values.WriteString(QStringLiteral("VelikostKol"), c.cKolecka.currentText());
+    values.WriteBool(QStringLiteral("AlarmPov"), c.CH6.isChecked());
+    values.WriteBool(QStringLiteral("AlarmPlay"), c.CH7.isChecked());
+    values.WriteString(QStringLiteral("AlarmText"), c.tAlarmText.text());
+    values.WriteString(QStringLiteral("AlarmFile"), c.tFileName.text());
+    values.WriteString(QStringLiteral("AlarmHod"), c.AH.currentText());
+    values.WriteString(QStringLiteral("AlarmMin"), c.AM.currentText());
+    values.WriteString(QStringLiteral("AlarmSec"), c.AS.currentText());
+    values.WriteBool(QStringLiteral("Pruhlednost"), c.CH8.isChecked());
+    values.WriteInteger(QStringLiteral("PruhlednostVal"), c.sPruhlednost.value());
+    values.WriteInteger(QStringLiteral("PozicePisma"), c.sPismo.value());
+    values.WriteString(QStringLiteral("Zdrimnout"), c.cZdrimnout.currentText());
+    values.WriteString(QStringLiteral("AlarmDny"), checkedDays().Value());
+    return values;
 }
 
 // ---------------------------------------------------------------------------

@@ -2,9 +2,11 @@
 
 #include "alarm/AlarmDays.h"
 #include "platform/MediaPlayer.h"
+#include "settings/IniFile.h"
 #include "settings/SettingsControls.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <memory>
 
@@ -18,8 +20,8 @@ struct FileChooser
 
 // The settings dialog: edits the settings file, never ClockState. Makes its
 // controls as it first opens, loads them from the file whenever it opens, and
-// writes all of them on OK; the main window then re-reads the file, however
-// the dialog closed. Needs the main window fCifernik1, whose translucency
+// writes on OK the keys whose controls the user changed; the main window then
+// re-reads the file, however the dialog closed. Needs the main window fCifernik1, whose translucency
 // follows the dialog live.
 class TfNastaveni : public QDialog
 {
@@ -36,9 +38,12 @@ public:
     // Loads every control from the settings file, then the enabling rules and
     // the dependent displays. A colour text that is no colour loads the default.
     void ini_Load();
-    // Writes the 36 keys in their order, then closes the dialog; refuses a
-    // regular alarm of no day.
+    // Writes the keys whose controls changed since loading, and the window's
+    // size and place, then closes the dialog; refuses an alarm time that can
+    // never ring and a regular alarm of no day.
     void Uloz();
+    // The keys of the controls, in their order, with the texts they hold now.
+    IniUpdate Values();
 
     // The live handlers.
     void Pis_Int();
@@ -82,9 +87,12 @@ private:
     void applyDialStyleRule();
     void applyAlarmRule();
     AlarmDays checkedDays();
+    void refuseImpossibleTime();
     void applyTranslucencyRule();
 
     // The stored sound whose error was shown last, with its time and size: a
     // file that has not changed is not reported again at each opening.
     QString m_reportedSound;
+    // The controls' texts as loaded, by key.
+    QHash<QString, QString> m_loaded;
 };

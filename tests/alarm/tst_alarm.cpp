@@ -1,3 +1,4 @@
+#include "alarm/AlarmTime.h"
 #include "alarm/TfAlarm.h"
 #include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
@@ -53,6 +54,23 @@ class TestAlarm : public QObject
 
     void start(const QStringList &stored = {})
     {
+        startUnshown(stored);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // As start, where the settings' error boxes take the activation.
+    void startBesideBoxes(const QStringList &stored)
+    {
+        startUnshown(stored);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // The forms made and the settings read, the main window not yet shown.
+    void startUnshown(const QStringList &stored)
+    {
         if (!folder)
             folder = std::make_unique<TestProgramFolder>();
         if (!stored.isEmpty())
@@ -66,9 +84,6 @@ class TestAlarm : public QObject
         fNastaveni = settings.get();
         dialog = std::make_unique<TfAlarm>();
         fAlarm = dialog.get();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
     // The wall clock that the alarm check reads.
@@ -1011,6 +1026,152 @@ private slots:
         ModalAnswerer answerer([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
         window->Nastaveni();
         verifyPairing(false);
+    }
+
+    // Bad values at start-up are told in boxes that wait for nobody: the alarm
+    // is armed as the settings are read, and rings with the boxes unanswered.
+    void badValuesAtStartHoldNoRing()
+    {
+        const QDateTime due = QDateTime::currentDateTime().addSecs(10);
+        const QTime alarm = due.time();
+        QList<bool> armedAtModalBox;
+        ModalAnswerer answerer([&](QWidget *modal) {
+            armedAtModalBox << window->Alarm.isActive();
+            modal->close();
+        });
+        startBesideBoxes({"AlarmPov=1", "AlarmHod=" + QString::number(alarm.hour()), "AlarmMin=" + QString::number(alarm.minute()),
+                          "AlarmSec=" + QString::number(alarm.second()), "AlarmDny=1111100x", "BarvaCif=clNeco"});
+        QCOMPARE(armedAtModalBox, QList<bool>{});
+        QStringList texts = OpenBoxTexts();
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"'1111100x' is not a valid choice of alarm days.",
+                                     "'clNeco' is not a valid integer value."}));
+        for (const QMessageBox *box : ErrorBoxes())
+            QVERIFY(!box->isModal());
+        QVERIFY(window->Alarm.isActive());
+        now = due;
+        RunHandler([this] { window->Do_Alarm(); });
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(ErrorBoxes().size(), 2);
+    }
+
+    // A stored time that can never ring is told once, naming its key; the alarm
+    // is not armed, the caption says so, and nothing writes over the time until
+    // the user sets a new one, which arms the alarm.
+    void impossibleStoredTime_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("error");
+        const QString tail = " budíku (0 až %1): budík nezazvoní, dokud nenastavíte nový čas.";
+        QTest::newRow("hour 25") << QStringList{"AlarmHod=25", "AlarmMin=7", "AlarmSec=0"}
+                                 << "AlarmHod=25 v souboru nastavení není platná hodina" + tail.arg(23);
+        QTest::newRow("hour 100") << QStringList{"AlarmHod=100", "AlarmMin=5", "AlarmSec=0"}
+                                  << "AlarmHod=100 v souboru nastavení není platná hodina" + tail.arg(23);
+        QTest::newRow("wrapping hour and minute") << QStringList{"AlarmHod=65545", "AlarmMin=-65506", "AlarmSec=0"}
+                                                  << "AlarmHod=65545 v souboru nastavení není platná hodina" + tail.arg(23);
+        QTest::newRow("wrapping minute") << QStringList{"AlarmHod=9", "AlarmMin=-65506", "AlarmSec=0"}
+                                         << "AlarmMin=-65506 v souboru nastavení není platná minuta" + tail.arg(59);
+        QTest::newRow("second 60") << QStringList{"AlarmHod=9", "AlarmMin=30", "AlarmSec=60"}
+                                   << "AlarmSec=60 v souboru nastavení není platná sekunda" + tail.arg(59);
+    }
+
+    void impossibleStoredTime()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, error);
+        startBesideBoxes(QStringList{"AlarmPov=1"} + stored);
+        const auto storedTime = [this] {
+            return QStringList{folder->value("AlarmHod"), folder->value("AlarmMin"), folder->value("AlarmSec")};
+        };
+        const QStringList before = storedTime();
+        QCOMPARE(OpenBoxTexts(), QStringList{error});
+        QVERIFY(!window->Alarm.isActive());
+        QCOMPARE(window->windowTitle(), "Tikotron - (Alarm: čas není platný)");
+        QVERIFY(window->Budk1->isChecked());
+        QVERIFY(window->Cas_Alarmu->isEnabled());
+        window->Nakresli_Hodiny(); // read again, as after the settings dialog: not told again
+        QCOMPARE(OpenBoxTexts().size(), 1);
+        window->Budk1->trigger(); // off and on: saved, and still not armed
+        window->Budk1->trigger();
+        QVERIFY(!window->Alarm.isActive());
+        window->Save_Set();
+        QCOMPARE(storedTime(), before);
+        QCOMPARE(folder->value("AlarmPov"), "1");
+
+        PromptAnswer answer{"7:05", true, {}};
+        ModalAnswerer answerer(std::ref(answer));
+        window->Cas_Alarmu->trigger();
+        QVERIFY(window->Alarm.isActive());
+        QCOMPARE(window->windowTitle(), "Tikotron - (Alarm: 07:05:00)");
+        QCOMPARE(storedTime(), (QStringList{"7", "5", "0"}));
+    }
+
+    // Another window open across a ring (the settings dialog, then OK; the time
+    // prompt, then Esc) leaves the ring's answer as it was given.
+    void answerOutlivesAWindowOpenAcrossTheRing_data()
+    {
+        QTest::addColumn<bool>("settingsDialog");
+        QTest::addColumn<int>("button");
+        for (const bool settingsDialog : {true, false}) {
+            const char *window = settingsDialog ? "settings OK" : "prompt Esc";
+            QTest::addRow("%s, switch off", window) << settingsDialog << 1;
+            QTest::addRow("%s, snooze", window) << settingsDialog << 2;
+            QTest::addRow("%s, repeat", window) << settingsDialog << 3;
+        }
+    }
+
+    void answerOutlivesAWindowOpenAcrossTheRing()
+    {
+        QFETCH(bool, settingsDialog);
+        QFETCH(int, button);
+        const QDateTime due = QDateTime::currentDateTime().addSecs(60);
+        const QTime alarm = due.time();
+        start({"AlarmPov=1", "AlarmHod=" + QString::number(alarm.hour()), "AlarmMin=" + QString::number(alarm.minute()),
+               "AlarmSec=" + QString::number(alarm.second()), "Zdrimnout=5"});
+        const QStringList keys = {"AlarmPov", "AlarmHod", "AlarmMin", "AlarmSec"};
+        const auto stored = [&] {
+            QStringList values;
+            for (const QString &key : keys)
+                values << folder->value(key);
+            return values;
+        };
+        QStringList answered;
+        QByteArray answeredFile;
+        ModalAnswerer answerer([&](QWidget *modal) {
+            if (answered.isEmpty()) {
+                now = due;
+                RunHandler([this] { window->Do_Alarm(); });
+                QVERIFY(dialog->isVisible());
+                dialog->Settle();
+                QList{&dialog->Button1, &dialog->Button2, &dialog->Button3}[button - 1]->click();
+                answered = stored();
+                answeredFile = [] { QFile f(SettingsPath); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+            }
+            if (modal == settings.get())
+                settings->Controls().Button1.click();
+            else
+                static_cast<QDialog *>(modal)->reject();
+        });
+        const QString caption = [&] {
+            if (settingsDialog)
+                window->Nastaveni();
+            else
+                window->Cas_Alarmu->trigger();
+            return window->windowTitle();
+        }();
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answered.value(0), button == 1 ? "0" : "1");
+        QCOMPARE(stored(), answered);
+        if (!settingsDialog) {
+            QFile file(SettingsPath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), answeredFile);
+        }
+        QCOMPARE(caption, button == 1 ? QStringLiteral("Tikotron") : AlarmCaption(Alarm_Time_Text(ClockState.AlarmHod, ClockState.AlarmMin, ClockState.AlarmSec)));
+        const QStringList inState = {ClockState.AlarmPov ? "1" : "0", QString::number(ClockState.AlarmHod),
+                                     QString::number(ClockState.AlarmMin), QString::number(ClockState.AlarmSec)};
+        QCOMPARE(inState, answered);
+        QCOMPARE(window->Alarm.isActive(), button != 1);
     }
 
     void alarmTextIsPlainText()

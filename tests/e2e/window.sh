@@ -78,22 +78,17 @@ pass "a translucent window blends with what is under it ($r,$g,$b)"
 stop_clock
 
 # A bad colour costs only its own key: one error box (the settings dialog, made
-# at start-up as well, does not report it again), then the window opens with
-# every other key applied, and its close writes back the alarm that was read.
+# at start-up as well, does not report it again), beside the window, which opens
+# with every other key applied; its close writes back the alarm that was read.
 folder=$(new_program_folder BarvaSec=clNothing AlarmPov=1 AlarmHod=7 AlarmMin=30)
 start_clock "$folder"
-boxes=0
-while true; do
-  wait_for 50 clock_window || fail "no window after $boxes error boxes"
-  id=$(clock_window)
-  [ "$(xdotool getwindowname "$id")" = "Tikotron" ] || break
-  boxes=$((boxes + 1))
-  [ "$boxes" -le 1 ] || fail "the bad colour was reported more than once"
-  xdotool windowactivate --sync "$id" key Return
-  wait_for 50 '[ "$(clock_window)" != "$id" ]' || fail "the error box stayed"
-done
-expect_eq "error boxes" "$boxes" "1"
+wait_for 100 'clock_dialog Tikotron' || fail "no error box"
+box=$(clock_dialog Tikotron)
+id=$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '^Tikotron - ')
 expect_eq "caption" "$(xdotool getwindowname "$id")" "Tikotron - (Alarm: 07:30:00)"
+xdotool windowactivate --sync "$box" key Return
+xdotool keyup Return
+wait_for 50 '! clock_dialog Tikotron' || fail "the bad colour was reported more than once, or its box stayed"
 expect_eq "window after the error" "$(outer_geometry "$id" | cut -d' ' -f3)" "344"
 wmctrl -i -c "$id"
 wait_for 50 '! kill -0 $CLOCK_PID' || fail "the clock did not close"

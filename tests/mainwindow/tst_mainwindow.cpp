@@ -7,6 +7,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/QuitRequests.h"
 #include "settings/TfNastaveni.h"
+#include "../support/ErrorBoxes.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
@@ -73,6 +74,7 @@ class TestMainWindow : public QObject
 private slots:
     void cleanup()
     {
+        CloseErrorBoxes();
         window.reset();
         folder.reset();
     }
@@ -164,7 +166,6 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("one digit") << "7" << "Tikotron - (Alarm: 07:05:00)";
         QTest::newRow("two digits") << "10" << "Tikotron - (Alarm: 10:05:00)";
-        QTest::newRow("three digits") << "100" << "Tikotron - (Alarm: 100:05:00)";
     }
 
     void alarmCaption()
@@ -255,7 +256,7 @@ private slots:
         RunHandler([&dialog] { dialog->ini_Load(); });
         RunHandler([this] { window->Nakresli_Hodiny(); });
         fCifernik1 = nullptr;
-        QCOMPARE(answerer.texts(), QStringList{"'11111' is not a valid choice of alarm days."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"'11111' is not a valid choice of alarm days."});
         QVERIFY(!ClockState.AlarmDny.Regular());
         QVERIFY(ClockState.AlarmPov);
         QCOMPARE(ClockState.Zdrimnout, 9);
@@ -275,9 +276,9 @@ private slots:
             {"BarvaHod=255", "BarvaSec=clNothing", "BarvaPoz=clWhite", "Pozice=1", "Top=100", "Left=120", "AlarmPov=1",
              "AlarmHod=7", "AlarmMin=30", "Zdrimnout=9"});
         TfNastaveni &dialog = *read;
-        QCOMPARE(answerer.texts(), QStringList{"'clNothing' is not a valid integer value."});
-        QCOMPARE(answerer.titles(), QStringList{"Tikotron"});
-        QCOMPARE(answerer.icons().value(0), QMessageBox::Critical);
+        QCOMPARE(OpenBoxTexts(), QStringList{"'clNothing' is not a valid integer value."});
+        QCOMPARE(ErrorBoxes().constFirst()->windowTitle(), "Tikotron");
+        QCOMPARE(ErrorBoxes().constFirst()->icon(), QMessageBox::Critical);
         QCOMPARE(dialog.Controls().ColorBox4.Value(), 255);
         QCOMPARE(dialog.Controls().ColorBox5.Value(), 0x00FFFFFF);
 
@@ -683,14 +684,9 @@ private slots:
         folder = std::make_unique<TestProgramFolder>();
         folder->writeSettings({"BarvaMin=<b>abc</b>"});
         window = std::make_unique<TfCifernik1>();
-        QList<Qt::TextFormat> formats;
-        ModalAnswerer answerer([&formats](QWidget *modal) {
-            formats << qobject_cast<QMessageBox *>(modal)->textFormat();
-            modal->close();
-        });
         window->FormCreate();
-        QCOMPARE(answerer.texts(), QStringList{"'<b>abc</b>' is not a valid integer value."});
-        QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
+        QCOMPARE(OpenBoxTexts(), QStringList{"'<b>abc</b>' is not a valid integer value."});
+        QCOMPARE(ErrorBoxes().constFirst()->textFormat(), Qt::PlainText);
     }
 };
 

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -255,25 +256,47 @@ private slots:
         QVERIFY(!QFileInfo::exists(SettingsPath));
     }
 
-    void okWritesAllKeysInOrder()
+    // The controls hold every key, in its order, as OK writes it.
+    void controlsHoldAllKeysInOrder()
     {
         open();
+        QStringList lines;
+        const IniUpdate values = dialog->Values();
+        for (const auto &[key, text] : values.Values())
+            lines << key + u'=' + text;
+        const QStringList expected = {
+            "OnTop=0", "Cifernik=0", "Interval=500", "BarvaCif=clBtnFace", "BarvaHod=clYellow",
+            "BarvaMin=clYellow", "BarvaSec=clRed", "BarvaPoz=clBlack", "Velikost=0", "Pozice=0", "Centrovat=0",
+            "Font=Arial", "FontSize=16", "TloustkaHod=4", "DelkaHod=0.75", "TloustkaMin=2", "DelkaMin=1",
+            "TloustkaSec=1", "DelkaSec=1", "VelikostKol=5", "AlarmPov=0", "AlarmPlay=0", "AlarmText=Zvoním",
+            "AlarmFile=" + DefaultSoundPath(), "AlarmHod=20", "AlarmMin=00", "AlarmSec=00", "Pruhlednost=0",
+            "PruhlednostVal=200", "PozicePisma=40", "Zdrimnout=5", "AlarmDny="};
+        QCOMPARE(lines, expected);
+    }
+
+    // OK writes the keys whose controls the user changed, and where the window
+    // stands; every other key stays as the file has it, also one that another
+    // window wrote while the dialog was open.
+    void okWritesOnlyChangedKeys()
+    {
+        open({"AlarmPov=1", "AlarmHod=6", "Interval=0"});
         window->move(37, 45);
+        dialog->Controls().CH1.setChecked(true);
+        dialog->Controls().tAlarmText.setText("Vstávej");
+        dialog->Controls().cZdrimnout.setEditText("7");
+        dialog->Controls().cZdrimnout.setEditText("5"); // changed back: not written
+        SettingsFile->WriteString("NASTAVENI", "AlarmPov", "0");
         dialog->Controls().Button1.click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(dialog->isHidden());
         const QStringList expected = {
-            "[NASTAVENI]", "OnTop=0", "Cifernik=0", "Interval=500", "BarvaCif=clBtnFace", "BarvaHod=clYellow",
-            "BarvaMin=clYellow", "BarvaSec=clRed", "BarvaPoz=clBlack", "Velikost=0",
+            "[NASTAVENI]", "AlarmPov=0", "AlarmHod=6", "Interval=0", "OnTop=1", "AlarmText=Vstávej",
             "Width=" + QString::number(window->OuterWidth()), "Height=" + QString::number(window->OuterHeight()),
-            "Pozice=0", "Top=45", "Left=37", "Centrovat=0", "Font=Arial", "FontSize=16", "TloustkaHod=4",
-            "DelkaHod=0.75", "TloustkaMin=2", "DelkaMin=1", "TloustkaSec=1", "DelkaSec=1", "VelikostKol=5",
-            "AlarmPov=0", "AlarmPlay=0", "AlarmText=Zvoním", "AlarmFile=" + DefaultSoundPath(), "AlarmHod=20",
-            "AlarmMin=00", "AlarmSec=00", "Pruhlednost=0", "PruhlednostVal=200", "PozicePisma=40", "Zdrimnout=5", "AlarmDny="};
+            "Top=45", "Left=37"};
         QCOMPARE(fileLines(), expected);
     }
 
-    // What a stored value shows as, seen through what OK writes back.
+    // What a stored value shows as, seen through what OK would write.
     void okWritesLoadedValue_data()
     {
         QTest::addColumn<QString>("stored");
@@ -315,8 +338,13 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, written);
         open({stored});
+        const QList<std::pair<QString, QString>> values = dialog->Values().Values();
+        const auto value = std::find_if(values.begin(), values.end(), [&key](const auto &pair) { return pair.first == key; });
+        QVERIFY(value != values.end());
+        QCOMPARE(value->second, written);
+        // Unchanged by the user, the key stays as stored.
         dialog->Controls().Button1.click();
-        QCOMPARE(folder->value(key), written);
+        QCOMPARE(key + u'=' + folder->value(key), stored);
         QVERIFY(boxes->texts().isEmpty());
     }
 
@@ -331,11 +359,13 @@ private slots:
         QCOMPARE(dialog->Controls().MR2.currentText(), "0,8");
         QCOMPARE(dialog->Controls().SR2.currentText(), "1");
         QCOMPARE(ClockState.DelkaHod, 0.5);
+        ChooseEntry(dialog->Controls().SR2, "0,60");
         dialog->Controls().Button1.click();
-        QCOMPARE(folder->value("DelkaHod"), "0,5");
+        QCOMPARE(folder->value("DelkaSec"), "0,60");
         window->Nakresli_Hodiny();
         QCOMPARE(ClockState.DelkaHod, 0.5);
         QCOMPARE(ClockState.DelkaMin, 0.8);
+        QCOMPARE(ClockState.DelkaSec, 0.6);
     }
 
     // Switching pages leaves the dialog as it is: one size on every page.
@@ -367,8 +397,6 @@ private slots:
         QTest::newRow("length") << "SR2" << "DelkaSec" << "1,5x";
         QTest::newRow("size") << "cFontSize" << "FontSize" << "1a";
         QTest::newRow("dots") << "cKolecka" << "VelikostKol" << "";
-        QTest::newRow("disabled hour") << "AH" << "AlarmHod" << "";
-        QTest::newRow("minute") << "AM" << "AlarmMin" << "99";
         QTest::newRow("snooze") << "cZdrimnout" << "Zdrimnout" << "0";
         QTest::newRow("font") << "cFont" << "Font" << "Nepísmo";
         QTest::newRow("text") << "tAlarmText" << "AlarmText" << "Vstávej!";
@@ -389,6 +417,54 @@ private slots:
             qobject_cast<QLineEdit *>(widget)->setText(text);
         dialog->Controls().Button1.click();
         QCOMPARE(folder->value(key), text);
+    }
+
+    // OK refuses a time that can never ring, naming its box, and writes nothing;
+    // with the alarm off, only one the user typed.
+    void impossibleTimeIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed"); // none typed: the stored value stays
+        QTest::addColumn<QString>("refusal"); // empty: taken
+        const QStringList on = {"AlarmPov=1"};
+        QTest::newRow("hour 24") << on << "AH" << "24" << "Čas Alarmu: „24“ není platná hodina (0 až 23).";
+        QTest::newRow("hour -1") << on << "AH" << "-1" << "Čas Alarmu: „-1“ není platná hodina (0 až 23).";
+        QTest::newRow("hour 23") << on << "AH" << "23" << "";
+        QTest::newRow("minute 61") << on << "AM" << "61" << "Čas Alarmu: „61“ není platná minuta (0 až 59).";
+        QTest::newRow("minute 59") << on << "AM" << "59" << "";
+        QTest::newRow("second abc") << on << "AS" << "abc" << "Čas Alarmu: „abc“ není platná sekunda (0 až 59).";
+        QTest::newRow("second empty") << on << "AS" << "" << "Čas Alarmu: „“ není platná sekunda (0 až 59).";
+        QTest::newRow("second hexadecimal") << on << "AS" << "0x3B" << "";
+        QTest::newRow("stored wrapping hour") << QStringList{"AlarmPov=1", "AlarmHod=65545"} << "AH" << QString()
+                                              << "Čas Alarmu: „65545“ není platná hodina (0 až 23).";
+        QTest::newRow("typed, alarm off") << QStringList{} << "AM" << "99" << "Čas Alarmu: „99“ není platná minuta (0 až 59).";
+        QTest::newRow("stored, alarm off") << QStringList{"AlarmMin=-65506"} << "AM" << QString() << "";
+    }
+
+    void impossibleTimeIsRefused()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        open(stored);
+        const QByteArray before = fileBytes();
+        auto *box = dialog->findChild<QComboBox *>(control);
+        QVERIFY(box);
+        if (!typed.isNull())
+            box->setEditText(typed);
+        dialog->Controls().PageControl1.setCurrentIndex(0);
+        dialog->Controls().Button1.click();
+        if (refusal.isEmpty()) {
+            QVERIFY(boxes->texts().isEmpty());
+            QVERIFY(dialog->isHidden());
+            return;
+        }
+        QCOMPARE(boxes->texts(), QStringList{refusal});
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(fileBytes(), before);
+        QCOMPARE(dialog->Controls().PageControl1.currentWidget()->isAncestorOf(box), true);
     }
 
     void alarmTextTyping_data()
@@ -603,7 +679,7 @@ private slots:
         QFETCH(QString, days);
         open({"AlarmPov=1", "AlarmHod=6", "AlarmDny=" + days, "Zdrimnout=8"});
         reopen();
-        QCOMPARE(boxes->texts(), QStringList{"'" + days + "' is not a valid choice of alarm days."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"'" + days + "' is not a valid choice of alarm days."});
         SettingsControls &c = dialog->Controls();
         QVERIFY(!c.CH9.isChecked());
         for (const QCheckBox &day : c.Dny)
@@ -787,7 +863,7 @@ private slots:
                                "PruhlednostVal=50"});
         reopen();
         reopen();
-        QCOMPARE(boxes->texts(), QStringList{"'black' is not a valid integer value."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"'black' is not a valid integer value."});
         QCOMPARE(dialog->Controls().CH2.ItemIndex(), 2);
         QCOMPARE(dialog->Controls().ColorBox2.Value(), 255);
         QCOMPARE(dialog->Controls().ColorBox3.Value(), 0x0000FFFF);

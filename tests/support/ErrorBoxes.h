@@ -19,3 +19,14 @@ inline void CloseErrorBoxes()
     for (QMessageBox *box : ErrorBoxes())
         box->close();
 }
+
+// The texts of the message boxes open now, once those asked for so far have
+// opened: a box that waits for nobody opens from the event loop.
+inline QStringList OpenBoxTexts()
+{
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (const QMessageBox *box : ErrorBoxes())
+        texts << box->text();
+    return texts;
+}
