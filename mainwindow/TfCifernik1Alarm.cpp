@@ -108,9 +108,11 @@ void TfCifernik1::Do_Alarm()
     const TClockState &st = ClockState;
     // Taken before the check, which drops a snooze that rings.
     const QString timeText = alarmTimeText();
+    const QDateTime snooze = m_alarmWatch.SnoozeTime();
     // The wall clock, not the painted face: a face that stands still (a huge
     // interval) must not keep the alarm from ringing.
-    switch (m_alarmWatch.Check(WallClock(), QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec), st.AlarmDny)) {
+    const QDateTime now = WallClock();
+    switch (m_alarmWatch.Check(now, QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec), st.AlarmDny)) {
     case AlarmWatch::Verdict::None:
         return;
     case AlarmWatch::Verdict::Missed:
@@ -125,7 +127,9 @@ void TfCifernik1::Do_Alarm()
         setWindowTitle(alarmCaption());
     else
         Alarm.stop();
-    fAlarm->Ring(st.AlarmText, timeText);
+    // The moment that rang, as timeText names it.
+    const QDateTime due = snooze.isValid() ? snooze : AlarmWatch::LastOccurrence(now, QTime(st.AlarmHod, st.AlarmMin, st.AlarmSec));
+    fAlarm->Ring(st.AlarmText, timeText, due.secsTo(now));
     if (!st.AlarmPlay)
         return;
     fNastaveni->MP1.Stop();

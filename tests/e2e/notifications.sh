@@ -10,11 +10,27 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin
 
 # A clock whose time starts at 06:59:50 with its alarm at 07:00:00 and a text
-# with markup's characters: it rings some 10 s after it starts. Waits for the ring.
-ring_soon() {
+# with markup's characters: it rings some 10 s after it starts.
+start_ringing_clock() {
   start_clock "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0 "AlarmText=<b>Vstávej</b> & jdi")" \
     LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 06:59:50" FAKETIME_DONT_FAKE_MONOTONIC=1
+}
+
+wait_for_ring() {
   wait_for 600 alarm_dialog || { describe_x_state >&2; fail "the alarm dialog did not appear"; }
+}
+
+# Starts a ringing clock and waits for the ring.
+ring_soon() {
+  start_ringing_clock
+  wait_for_ring
+}
+
+# Waits for the ring's notification after COUNT Notify calls: ID is its id.
+wait_for_notification() {
+  local before=$1
+  wait_for 100 '[ "$(notify_count Notify)" -gt "$before" ]' || fail "the ring was not notified: $(cat "$NOTIFY_CALLS")"
+  ID=$(notified id)
 }
 
 # Rings as ring_soon and waits for the ring's notification: ID is its id.
@@ -22,8 +38,7 @@ ring_and_notify() {
   local before
   before=$(notify_count Notify)
   ring_soon
-  wait_for 100 '[ "$(notify_count Notify)" -gt "$before" ]' || fail "the ring was not notified: $(cat "$NOTIFY_CALLS")"
-  ID=$(notified id)
+  wait_for_notification "$before"
 }
 
 # The dialog takes no key as an answer for a moment after it shows: Escape
@@ -43,7 +58,24 @@ as_user() {
     "org.tikotron.test.NotificationUser.$1" "${@:2}" >/dev/null
 }
 
-withdrawn() { grep -q "\"call\": \"CloseNotification\", \"id\": $1}" "$NOTIFY_CALLS"; }
+# Whether the notification of an id was withdrawn: replaced by its ended form,
+# which expires soon and offers nothing, then closed.
+withdrawn() {
+  /usr/bin/python3 - "$NOTIFY_CALLS" "$1" <<'PY'
+import json, sys
+calls = [json.loads(line) for line in open(sys.argv[1])]
+id = int(sys.argv[2])
+ended = [n for n, c in enumerate(calls) if c["call"] == "Notify" and c["replaces"] == id]
+closed = [n for n, c in enumerate(calls) if c["call"] == "CloseNotification" and c["id"] == id]
+assert ended and closed and ended[0] < closed[0], "not replaced, then closed"
+replacement = calls[ended[0]]
+assert replacement["body"] == "Budík už nezvoní." and replacement["actions"] == [], replacement
+assert 0 < replacement["timeout"] <= 5000 and replacement["hints"]["urgency"] == 1, replacement
+PY
+}
+
+# The X window that has the keyboard focus (openbox's active window).
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //' | xargs printf '%d\n'; }
 
 start_notification_server
 ring_and_notify
@@ -53,8 +85,14 @@ expect_eq "summary" "$(notified summary)" "Budík 07:00:00"
 expect_eq "body, its markup escaped" "$(notified body)" "&lt;b&gt;Vstávej&lt;/b&gt; &amp; jdi"
 expect_eq "hints" "$(notified hints)" \
   '{"desktop-entry": "tikotron", "resident": true, "suppress-sound": true, "urgency": 2}'
-expect_eq "actions" "$(notified actions)" '["vypnout", "Vypnout", "zdrimnout", "Zdřímnout si", "opakovat", "Opakovat"]'
-pass "the ring is notified: critical, resident, silent, its text escaped, the three answers as actions"
+expect_eq "actions" "$(notified actions)" \
+  '["default", "Ukázat budík", "vypnout", "Vypnout", "zdrimnout", "Zdřímnout si", "opakovat", "Opakovat"]'
+expect_eq "expiry" "$(notified timeout)" 0
+# This copy's icon is in no icon theme: it goes as a picture.
+expect_eq "picture" "$(notified image width) $(notified image height) $(notified image rowstride) \
+$(notified image alpha) $(notified image bits) $(notified image channels) $(notified image bytes)" "64 64 256 true 8 4 16384"
+(($(notified image drawn) > 1000)) || fail "the picture is blank: $(notified image)"
+pass "the ring is notified: critical, resident, never expiring, silent, its text escaped, the three answers as actions, the icon as a picture"
 stop_clock
 wait_for 100 "withdrawn $ID" || fail "a quit while ringing left the notification"
 pass "a quit while ringing withdraws the notification"
