@@ -161,6 +161,81 @@ stop_clock
 pass "a service without actions gets the notification without them"
 stop_notification_server
 
+# A service that starts after the clock, once the clock has looked for one and
+# found none (as a desktop's own does, started beside it at login): the ring is
+# notified, and withdrawn at the answer.
+monitor="$E2E_TMP/bus"
+dbus-monitor --session >"$monitor" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 100 'grep -q NameAcquired "$monitor"' || fail "dbus-monitor did not start"
+start_ringing_clock
+wait_for 100 'grep -q "member=GetCapabilities" "$monitor"' || fail "the clock did not look for a service"
+wait_for 100 '(($(ps -o etimes= -p "$CLOCK_PID") >= 3))'
+start_notification_server
+wait_for_ring
+wait_for_notification 0
+expect_eq "actions of a service that came later" "$(notified actions)" \
+  '["default", "Ukázat budík", "vypnout", "Vypnout", "zdrimnout", "Zdřímnout si", "opakovat", "Opakovat"]'
+answer_with_escape
+wait_for 100 "withdrawn $ID" || fail "the answer left the notification of a service that came later"
+stop_clock
+stop_notification_server
+pass "a service that starts 3 s after the clock notifies the ring"
+
+# No service as the alarm rings; one starts while it rings: it shows the ring,
+# and its action answers.
+ring_soon
+start_notification_server
+wait_for_notification 0
+as_user Invoke "uint32:$ID" "string:vypnout"
+wait_for 100 '! alarm_dialog' || fail "the action of a service that started during the ring did not answer"
+expect_soon "alarm on after the action" "0" ini_value "$(clock_folder)" AlarmPov
+stop_clock
+pass "a service that starts while the alarm rings shows the ring"
+
+# The service goes while the alarm rings and comes back as another program: the
+# new one shows the ring, takes the answer from its action and the withdrawal.
+ring_and_notify
+stop_notification_server
+start_notification_server
+wait_for_notification 0
+expect_eq "summary shown by the service come back" "$(notified summary)" "Budík 07:00:00"
+as_user Invoke "uint32:$ID" "string:opakovat"
+wait_for 100 '! alarm_dialog' || fail "the action of the service come back did not answer"
+wait_for 100 "withdrawn $ID" || fail "the answer left the notification of the service come back"
+stop_clock
+pass "a service that goes and comes back during the ring shows it again and answers it"
+
+# A copy whose icon the icon theme has: no picture. Another program has the keys
+# as the alarm rings; a click on the notification (its "default" action) brings
+# the dialog up with the keys, and Escape then answers it.
+icons="$HOME/.local/share/icons/hicolor/scalable/apps"
+mkdir -p "$icons"
+cp "$(dirname "$0")/../../resources/tikotron.svg" "$icons/"
+start_ringing_clock
+xmessage -name e2e-other "another program" >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+wait_for 100 '[ -n "$(x_search --onlyvisible --classname e2e-other)" ]' || fail "the other program's window did not show"
+other=$(x_search --onlyvisible --classname e2e-other)
+xdotool windowactivate --sync "$other"
+wait_for_ring
+wait_for_notification 0
+! notified image >/dev/null 2>&1 || fail "a picture sent where the theme has the icon"
+pass "where the icon theme has the icon, no picture is sent"
+expect_eq "focus as the alarm rings" "$(active_window)" "$other"
+as_user Invoke "uint32:$ID" "string:default"
+wait_for 50 '[ "$(active_window)" = "$(alarm_dialog)" ]' || fail "the default action did not bring the dialog up"
+alarm_dialog >/dev/null || fail "the default action answered the alarm"
+for _ in $(seq 50); do
+  xdotool key Escape
+  wait_for 3 '! alarm_dialog' && break
+done
+! alarm_dialog || fail "Escape did not reach the dialog brought up"
+stop_clock
+pass "a click on the notification brings the dialog up, with the keys"
+rm -r "$icons"
+stop_notification_server
+
 # A notification whose id comes after the answer is withdrawn when it comes.
 start_notification_server --slow
 ring_and_notify
