@@ -35,6 +35,12 @@ QString MissedAlarmText(const QString &timeText)
     return QStringLiteral("Budík na %1 nezazvonil: hodiny v tu dobu neběžely.").arg(timeText);
 }
 
+QString LateRingText(qint64 lateSeconds)
+{
+    const qint64 minutes = lateSeconds / 60;
+    return minutes > 0 ? QStringLiteral("Budík zvoní se zpožděním %1 min").arg(minutes) : QString();
+}
+
 void Snooze(uint16_t &hour, uint16_t &minute, int minutes)
 {
     constexpr int Day = 24 * 60;

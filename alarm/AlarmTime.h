@@ -42,5 +42,9 @@ void Snooze(uint16_t &hour, uint16_t &minute, int minutes);
 // What the desktop's notification of a ring says above the alarm text: "Budík <time>".
 QString RingSummary(const QString &timeText);
 
+// What the ring's notification adds for a ring that came late by so many
+// seconds: "Budík zvoní se zpožděním 12 min"; nothing under a minute.
+QString LateRingText(qint64 lateSeconds);
+
 // What the clock tells of an alarm time that passed while it was not running.
 QString MissedAlarmText(const QString &timeText);

@@ -163,7 +163,7 @@ void TfAlarm::showSoundLine(const QString &text)
     layOut();
 }
 
-void TfAlarm::Ring(const QString &text, const QString &timeText)
+void TfAlarm::Ring(const QString &text, const QString &timeText, qint64 lateSeconds)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int widest = screen->availableGeometry().width() - WindowFrameAllowance - 2 * TextLeft;
@@ -183,8 +183,27 @@ void TfAlarm::Ring(const QString &text, const QString &timeText)
     QList<DesktopNotification::Action> actions;
     for (const AnswerOf &answer : Answers)
         actions.append({QString::fromUtf16(answer.key), QString::fromUtf16(answer.caption).remove(u'&')});
-    emit Rang({.summary = RingSummary(timeText), .body = text, .urgency = DesktopNotification::Urgency::Critical,
-               .resident = true, .actions = actions});
+    const QString late = LateRingText(lateSeconds);
+    emit Rang({.summary = RingSummary(timeText),
+               .body = late.isEmpty() ? text : text + u'\n' + late,
+               .urgency = DesktopNotification::Urgency::Critical,
+               .resident = true,
+               .silent = true,
+               .actions = actions,
+               .activation = QStringLiteral("Ukázat budík"),
+               .ended = QStringLiteral("Budík už nezvoní.")});
+}
+
+// Asked for by the user from outside (a click on the ring's notification): the
+// dialog comes up with the keys, as a click on it gives them; a key already
+// held down still answers nothing, nor does anything in the dialog's first second.
+void TfAlarm::BringToFront()
+{
+    if (!isVisible())
+        return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
 }
 
 void TfAlarm::Settle()

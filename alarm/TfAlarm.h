@@ -25,8 +25,11 @@ public:
     // Shows the dialog centred on the screen with the alarm text, and tells
     // the desktop (Rang) of the ring at the time text given. It takes the
     // keys only from the clock's own window: above another program's window
-    // it comes without taking them, until it is clicked.
-    void Ring(const QString &text, const QString &timeText);
+    // it comes without taking them, until it is clicked. A ring later than its
+    // time by a minute or more says so in the notification.
+    void Ring(const QString &text, const QString &timeText, qint64 lateSeconds = 0);
+    // A ringing dialog above the other windows, with the keys.
+    void BringToFront();
     // The end of the dialog's first second: its buttons take answers.
     void Settle();
     // Under the alarm text: why the ring is silent.

@@ -31,6 +31,7 @@ void TellMissedAlarm(DesktopNotifications &notifications, const QString &message
     DesktopNotification missed;
     missed.summary = QStringLiteral("Budík");
     missed.body = message;
+    missed.resident = true; // stays until the user has seen it
     if (!notifications.Tell(missed))
         OpenInformationBox(message, fCifernik1);
 }
@@ -69,6 +70,7 @@ int main(int argc, char *argv[])
         QObject::connect(fAlarm, &TfAlarm::Rang, &notifications, &DesktopNotifications::Show);
         QObject::connect(fAlarm, &TfAlarm::Hidden, &notifications, &DesktopNotifications::Withdraw);
         QObject::connect(&notifications, &DesktopNotifications::ActionInvoked, fAlarm, &TfAlarm::Answer);
+        QObject::connect(&notifications, &DesktopNotifications::Activated, fAlarm, &TfAlarm::BringToFront);
         QObject::connect(fCifernik1, &TfCifernik1::AlarmMissed, &notifications,
                          [&notifications](const QString &message) { TellMissedAlarm(notifications, message); });
         QuitRequests quitRequests;

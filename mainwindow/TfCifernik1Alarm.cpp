@@ -192,7 +192,8 @@ void TfCifernik1::Do_Alarm()
     const TClockState &st = ClockState;
     // The wall clock, not the painted face: a face that stands still (a huge
     // interval) must not keep the alarm from ringing.
-    switch (m_alarmWatch.Check(WallClock(), AlarmTimeOf(st), st.AlarmDny)) {
+    const QDateTime now = WallClock();
+    switch (m_alarmWatch.Check(now, AlarmTimeOf(st), st.AlarmDny)) {
     case AlarmWatch::Verdict::None:
         return;
     case AlarmWatch::Verdict::Missed:
@@ -206,7 +207,8 @@ void TfCifernik1::Do_Alarm()
     // as it was leaves the caption and the tray hint too.
     if (alarmCaption() != windowTitle())
         ShowAlarmCaption();
-    fAlarm->Ring(st.AlarmText, TimeText(m_alarmWatch.LastRing()));
+    const QDateTime rang = m_alarmWatch.LastRing();
+    fAlarm->Ring(st.AlarmText, TimeText(rang), rang.secsTo(now));
     if (!st.AlarmPlay)
         return;
     fNastaveni->MP1.Stop();

@@ -922,6 +922,43 @@ private slots:
         QCOMPARE(folder->value("AlarmPov"), "0");
     }
 
+    // A ring that comes late (the machine woke, the clock was set forward) says
+    // in its notification how late, by whole minutes; one in time says nothing more.
+    void lateRingSaysHowLate_data()
+    {
+        QTest::addColumn<QTime>("checked");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("in time") << QTime(7, 0, 0) << "Vstávej";
+        QTest::newRow("59 s late") << QTime(7, 0, 59) << "Vstávej";
+        QTest::newRow("a minute late") << QTime(7, 1, 0) << "Vstávej\nBudík zvoní se zpožděním 1 min";
+        QTest::newRow("12 min 30 s late") << QTime(7, 12, 30) << "Vstávej\nBudík zvoní se zpožděním 12 min";
+        QTest::newRow("59 min late") << QTime(7, 59, 59) << "Vstávej\nBudík zvoní se zpožděním 59 min";
+    }
+
+    void lateRingSaysHowLate()
+    {
+        QFETCH(QTime, checked);
+        QFETCH(QString, body);
+        start({"AlarmPov=1", "AlarmPlay=0", "AlarmText=Vstávej", "AlarmHod=7", "AlarmMin=0", "AlarmSec=0"});
+        now = QDateTime(QDate(2026, 12, 15), QTime(6, 59, 59));
+        window->ArmAlarm();
+        QSignalSpy rang(dialog.get(), &TfAlarm::Rang);
+        QVERIFY(ringsAt(QDateTime(QDate(2026, 12, 15), checked)));
+        QCOMPARE(rang.at(0).at(0).value<DesktopNotification>().body, body);
+    }
+
+    // A snooze is late by its own time, not the alarm's.
+    void lateSnoozeSaysHowLate()
+    {
+        ringOnMonday();
+        dialog->Button2.click();
+        QSignalSpy rang(dialog.get(), &TfAlarm::Rang);
+        QVERIFY(ringsAt(monday(7, 42, 10)));
+        const auto notification = rang.at(0).at(0).value<DesktopNotification>();
+        QCOMPARE(notification.summary, "Budík 07:35:00");
+        QVERIFY2(notification.body.endsWith("\nBudík zvoní se zpožděním 7 min"), qPrintable(notification.body));
+    }
+
     // A regular alarm's snooze is told by the snooze's time.
     void snoozeRingIsToldByItsTime()
     {

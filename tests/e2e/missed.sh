@@ -28,19 +28,23 @@ wait_for 300 '[ "$(notify_count Notify)" -ge 1 ]' || fail "the missed alarm was 
 expect_eq "notifications" "$(notify_count Notify)" 1
 expect_eq "summary" "$(notified summary)" "Budík"
 expect_eq "text" "$(notified body)" "Budík na 07:00:00 nezazvonil: hodiny v tu dobu neběžely."
-expect_eq "urgency" "$(notified hints urgency)" 1
+# It stays until the user dismisses it, and the desktop may sound it.
+expect_eq "hints" "$(notified hints)" '{"desktop-entry": "tikotron", "resident": true, "urgency": 1}'
+expect_eq "expiry" "$(notified timeout)" 0
 ! alarm_dialog || fail "the missed alarm rang"
 expect_eq "caption" "$(xdotool getwindowname "$(clock_window)")" "Tikotron - (Alarm: 07:00:00)"
 stop_clock
-pass "an alarm time jumped over by two hours is told, of normal urgency, and does not ring"
+pass "an alarm time jumped over by two hours is told, of normal urgency, until dismissed, and does not ring"
 
 # Half an hour on: a late ring, as before.
 start_and_jump 07:30:00
 wait_for 300 alarm_dialog || fail "a jump within the hour did not ring"
 wait_for 100 '[ "$(notify_count Notify)" -ge 2 ]' || fail "the late ring was not notified"
 expect_eq "summary of the late ring" "$(notified summary)" "Budík 07:00:00"
+expect_eq "text of the late ring" "$(notified body)" "Vstávej
+Budík zvoní se zpožděním 30 min"
 stop_clock
-pass "an alarm time jumped over by half an hour rings late"
+pass "an alarm time jumped over by half an hour rings late, and its notification says how late"
 
 # No service: a box says it, and the clock goes on beside it.
 stop_notification_server

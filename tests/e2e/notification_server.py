@@ -4,9 +4,13 @@
 Writes each call it takes to the file given as the first argument, one JSON
 object a line (the file appears once the service owns its bus name):
 {"call": "Notify", "id": ..., "app": ..., "icon": ..., "summary": ..., "body": ...,
- "actions": [...], "hints": {...}, "timeout": ...} and {"call": "CloseNotification", "id": ...}.
+ "actions": [...], "hints": {...}, "timeout": ..., "replaces": ...} and {"call": "CloseNotification", "id": ...};
+a picture sent as the hint "image-data" is not among the hints but in "image":
+{"width": ..., "height": ..., "rowstride": ..., "alpha": ..., "bits": ..., "channels": ...,
+ "bytes": ..., "drawn": how many of its pixels are not wholly transparent}.
 With --plain it lists neither the "actions" nor the "body-markup" capability;
-with --hung it records Notify but never answers it, as a stuck service does;
+A Notify that replaces a notification keeps its id.
+With --hung it records Notify but never answers it, as a stuck service does;
 with --slow it answers Notify after SLOW_SECONDS.
 The test plays the user through the interface TEST: Invoke(id, key) emits
 ActionInvoked, Dismiss(id) emits NotificationClosed with the reason "dismissed".
@@ -36,6 +40,16 @@ def plain(value):
     return repr(value)
 
 
+def picture(value):
+    """The hint "image-data" (iiibiiay) as its figures, its bytes counted."""
+    width, height, rowstride, alpha, bits, channels, data = value
+    data = bytes(data)
+    drawn = sum(1 for row in range(height) for x in range(width)
+                if not alpha or data[row * rowstride + x * channels + channels - 1])
+    return {"width": int(width), "height": int(height), "rowstride": int(rowstride), "alpha": bool(alpha),
+            "bits": int(bits), "channels": int(channels), "bytes": len(data), "drawn": drawn}
+
+
 class Server(dbus.service.Object):
     def __init__(self, bus, record, capabilities, options):
         super().__init__(bus, "/org/freedesktop/Notifications")
@@ -60,11 +74,14 @@ class Server(dbus.service.Object):
     @dbus.service.method(NOTIFICATIONS, in_signature="susssasa{sv}i", out_signature="u",
                          async_callbacks=("reply", "error"))
     def Notify(self, app, replaces, icon, summary, body, actions, hints, timeout, reply, error):
-        self.last_id += 1
-        self.write(call="Notify", id=self.last_id, app=str(app), replaces=int(replaces), icon=str(icon),
+        if not replaces:
+            self.last_id += 1
+        image = hints.pop("image-data", None)
+        self.write(call="Notify", id=replaces or self.last_id, app=str(app), replaces=int(replaces), icon=str(icon),
                    summary=str(summary), body=str(body), actions=[str(a) for a in actions],
-                   hints={str(k): plain(v) for k, v in hints.items()}, timeout=int(timeout))
-        id = self.last_id
+                   hints={str(k): plain(v) for k, v in hints.items()}, timeout=int(timeout),
+                   **({"image": picture(image)} if image is not None else {}))
+        id = replaces or self.last_id
         if "--hung" in self.options:
             self.unanswered.append(reply)
         elif "--slow" in self.options:

@@ -10,12 +10,28 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin
 
 # A clock whose time starts at 06:59:50 with its alarm at 07:00:00 and a text
-# with markup's characters: it rings some 10 s after it starts. Waits for the ring.
-ring_soon() {
+# with markup's characters: it rings some 10 s after it starts.
+start_ringing_clock() {
   start_clock "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0 "AlarmText=<b>Vstávej</b> & jdi")" \
     LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 06:59:50" FAKETIME_DONT_FAKE_MONOTONIC=1
+}
+
+wait_for_ring() {
   wait_for 600 alarm_dialog || { describe_x_state >&2; fail "the alarm dialog did not appear"; }
   DIALOG_SEEN=$(date +%s%N)
+}
+
+# Starts a ringing clock and waits for the ring.
+ring_soon() {
+  start_ringing_clock
+  wait_for_ring
+}
+
+# Waits for the ring's notification after COUNT Notify calls: ID is its id.
+wait_for_notification() {
+  local before=$1
+  wait_for 100 '[ "$(notify_count Notify)" -gt "$before" ]' || fail "the ring was not notified: $(cat "$NOTIFY_CALLS")"
+  ID=$(notified id)
 }
 
 # Rings as ring_soon and waits for the ring's notification: ID is its id.
@@ -23,8 +39,7 @@ ring_and_notify() {
   local before
   before=$(notify_count Notify)
   ring_soon
-  wait_for 100 '[ "$(notify_count Notify)" -gt "$before" ]' || fail "the ring was not notified: $(cat "$NOTIFY_CALLS")"
-  ID=$(notified id)
+  wait_for_notification "$before"
 }
 
 # The dialog takes no key as an answer for a moment after it shows: Escape
@@ -44,7 +59,24 @@ as_user() {
     "org.tikotron.test.NotificationUser.$1" "${@:2}" >/dev/null
 }
 
-withdrawn() { grep -q "\"call\": \"CloseNotification\", \"id\": $1}" "$NOTIFY_CALLS"; }
+# Whether the notification of an id was withdrawn: replaced by its ended form,
+# which expires soon and offers nothing, then closed.
+withdrawn() {
+  /usr/bin/python3 - "$NOTIFY_CALLS" "$1" <<'PY'
+import json, sys
+calls = [json.loads(line) for line in open(sys.argv[1])]
+id = int(sys.argv[2])
+ended = [n for n, c in enumerate(calls) if c["call"] == "Notify" and c["replaces"] == id]
+closed = [n for n, c in enumerate(calls) if c["call"] == "CloseNotification" and c["id"] == id]
+assert ended and closed and ended[0] < closed[0], "not replaced, then closed"
+replacement = calls[ended[0]]
+assert replacement["body"] == "Budík už nezvoní." and replacement["actions"] == [], replacement
+assert 0 < replacement["timeout"] <= 5000 and replacement["hints"]["urgency"] == 1, replacement
+PY
+}
+
+# The X window that has the keyboard focus (openbox's active window).
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //' | xargs printf '%d\n'; }
 
 start_notification_server
 ring_and_notify
@@ -54,8 +86,14 @@ expect_eq "summary" "$(notified summary)" "Budík 07:00:00"
 expect_eq "body, its markup escaped" "$(notified body)" "&lt;b&gt;Vstávej&lt;/b&gt; &amp; jdi"
 expect_eq "hints" "$(notified hints)" \
   '{"desktop-entry": "tikotron", "resident": true, "suppress-sound": true, "urgency": 2}'
-expect_eq "actions" "$(notified actions)" '["vypnout", "Vypnout", "zdrimnout", "Zdřímnout si", "opakovat", "Opakovat"]'
-pass "the ring is notified: critical, resident, silent, its text escaped, the three answers as actions"
+expect_eq "actions" "$(notified actions)" \
+  '["default", "Ukázat budík", "vypnout", "Vypnout", "zdrimnout", "Zdřímnout si", "opakovat", "Opakovat"]'
+expect_eq "expiry" "$(notified timeout)" 0
+# This copy's icon is in no icon theme: it goes as a picture.
+expect_eq "picture" "$(notified image width) $(notified image height) $(notified image rowstride) \
+$(notified image alpha) $(notified image bits) $(notified image channels) $(notified image bytes)" "64 64 256 true 8 4 16384"
+(($(notified image drawn) > 1000)) || fail "the picture is blank: $(notified image)"
+pass "the ring is notified: critical, resident, never expiring, silent, its text escaped, the three answers as actions, the icon as a picture"
 stop_clock
 wait_for 100 "withdrawn $ID" || fail "a quit while ringing left the notification"
 pass "a quit while ringing withdraws the notification"
@@ -157,6 +195,81 @@ answer_with_escape
 wait_for 100 "withdrawn $ID" || fail "the answer left the notification"
 stop_clock
 pass "a service without actions gets the notification without them"
+stop_notification_server
+
+# A service that starts after the clock, once the clock has looked for one and
+# found none (as a desktop's own does, started beside it at login): the ring is
+# notified, and withdrawn at the answer.
+monitor="$E2E_TMP/bus"
+dbus-monitor --session >"$monitor" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 100 'grep -q NameAcquired "$monitor"' || fail "dbus-monitor did not start"
+start_ringing_clock
+wait_for 100 'grep -q "member=GetCapabilities" "$monitor"' || fail "the clock did not look for a service"
+wait_for 100 '(($(ps -o etimes= -p "$CLOCK_PID") >= 3))'
+start_notification_server
+wait_for_ring
+wait_for_notification 0
+expect_eq "actions of a service that came later" "$(notified actions)" \
+  '["default", "Ukázat budík", "vypnout", "Vypnout", "zdrimnout", "Zdřímnout si", "opakovat", "Opakovat"]'
+answer_with_escape
+wait_for 100 "withdrawn $ID" || fail "the answer left the notification of a service that came later"
+stop_clock
+stop_notification_server
+pass "a service that starts 3 s after the clock notifies the ring"
+
+# No service as the alarm rings; one starts while it rings: it shows the ring,
+# and its action answers.
+ring_soon
+start_notification_server
+wait_for_notification 0
+as_user Invoke "uint32:$ID" "string:vypnout"
+wait_for 100 '! alarm_dialog' || fail "the action of a service that started during the ring did not answer"
+expect_soon "alarm on after the action" "0" ini_value "$(clock_folder)" AlarmPov
+stop_clock
+pass "a service that starts while the alarm rings shows the ring"
+
+# The service goes while the alarm rings and comes back as another program: the
+# new one shows the ring, takes the answer from its action and the withdrawal.
+ring_and_notify
+stop_notification_server
+start_notification_server
+wait_for_notification 0
+expect_eq "summary shown by the service come back" "$(notified summary)" "Budík 07:00:00"
+as_user Invoke "uint32:$ID" "string:opakovat"
+wait_for 100 '! alarm_dialog' || fail "the action of the service come back did not answer"
+wait_for 100 "withdrawn $ID" || fail "the answer left the notification of the service come back"
+stop_clock
+pass "a service that goes and comes back during the ring shows it again and answers it"
+
+# A copy whose icon the icon theme has: no picture. Another program has the keys
+# as the alarm rings; a click on the notification (its "default" action) brings
+# the dialog up with the keys, and Escape then answers it.
+icons="$HOME/.local/share/icons/hicolor/scalable/apps"
+mkdir -p "$icons"
+cp "$(dirname "$0")/../../resources/tikotron.svg" "$icons/"
+start_ringing_clock
+xmessage -name e2e-other "another program" >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+wait_for 100 '[ -n "$(x_search --onlyvisible --classname e2e-other)" ]' || fail "the other program's window did not show"
+other=$(x_search --onlyvisible --classname e2e-other)
+xdotool windowactivate --sync "$other"
+wait_for_ring
+wait_for_notification 0
+! notified image >/dev/null 2>&1 || fail "a picture sent where the theme has the icon"
+pass "where the icon theme has the icon, no picture is sent"
+expect_eq "focus as the alarm rings" "$(active_window)" "$other"
+as_user Invoke "uint32:$ID" "string:default"
+wait_for 50 '[ "$(active_window)" = "$(alarm_dialog)" ]' || fail "the default action did not bring the dialog up"
+alarm_dialog >/dev/null || fail "the default action answered the alarm"
+for _ in $(seq 50); do
+  xdotool key Escape
+  wait_for 3 '! alarm_dialog' && break
+done
+! alarm_dialog || fail "Escape did not reach the dialog brought up"
+stop_clock
+pass "a click on the notification brings the dialog up, with the keys"
+rm -r "$icons"
 stop_notification_server
 
 # A notification whose id comes after the answer is withdrawn when it comes.
