@@ -121,18 +121,20 @@ qsizetype asciiCount(const QString &text)
 }
 
 // NUL bytes are no 8-bit text: UTF-16 or UTF-32 without a mark, whose ASCII
-// characters (the names, "=", "[", the line ends) have NUL bytes beside them.
-// Read in the wrong width or byte order it is invalid, holds NULs or has
-// hardly any ASCII, so the reading with the most ASCII characters is the one.
+// characters (the names, "=", "[", the line ends, most values) have NUL bytes
+// beside them. Read in the wrong width or byte order it is invalid, holds NULs
+// or has hardly any ASCII, so the reading with the most ASCII characters is
+// the one, if they are most of its text; none is for other bytes with NULs.
 std::optional<FileText> unmarkedUnicode(const QByteArray &raw)
 {
     std::optional<FileText> best;
     qsizetype bestAscii = 0;
-    for (const auto form : {QStringConverter::Utf16LE, QStringConverter::Utf16BE, QStringConverter::Utf32LE,
-                            QStringConverter::Utf32BE}) {
-        const std::optional<QString> text = unicodeText(raw, form);
-        if (text && asciiCount(*text) > bestAscii) {
-            bestAscii = asciiCount(*text);
+    for (const auto &[form, width] : {std::pair{QStringConverter::Utf16LE, 2}, {QStringConverter::Utf16BE, 2},
+                                      {QStringConverter::Utf32LE, 4}, {QStringConverter::Utf32BE, 4}}) {
+        const std::optional<QString> text = raw.size() % width == 0 ? unicodeText(raw, form) : std::nullopt;
+        const qsizetype ascii = text ? asciiCount(*text) : 0;
+        if (ascii > bestAscii && 2 * ascii > text->size()) {
+            bestAscii = ascii;
             best = FileText{text->toUtf8(), {Encoding::Unicode, form, {}}};
         }
     }
