@@ -369,14 +369,25 @@ std::optional<FileText> textToChange(const QFileInfo &file)
     return readAll(file.filePath());
 }
 
-// A line break in a value would end its line in the file, and the text after
-// it would be a line of its own: another key, or a section.
-void refuseLineBreaks(const IniUpdate &update)
+// What no line of the file can hold, named for the error: a line break would
+// end the line (the text after it a key or a section of its own), and a NUL
+// would make the file no text.
+QString unstorablePart(QStringView text)
+{
+    if (text.contains(u'\r') || text.contains(u'\n'))
+        return QStringLiteral("konec řádku");
+    if (text.contains(QChar(0)))
+        return QStringLiteral("znak NUL");
+    return QString();
+}
+
+void refuseUnstorable(const QString &section, const IniUpdate &update)
 {
     for (const auto &[key, value] : update.Values()) {
-        if (value.contains(u'\r') || value.contains(u'\n'))
-            throw AppError(QStringLiteral("Hodnotu klíče %1 nelze zapsat do souboru s nastavením: obsahuje konec řádku")
-                               .arg(key));
+        const QString part = unstorablePart(section + key + value);
+        if (!part.isEmpty())
+            throw AppError(QStringLiteral("Hodnotu klíče %1 nelze zapsat do souboru s nastavením: obsahuje %2")
+                               .arg(key, part));
     }
 }
 
@@ -426,7 +437,7 @@ bool IniFile::Readable() const
 
 void IniFile::Write(const QString &section, const IniUpdate &update)
 {
-    refuseLineBreaks(update);
+    refuseUnstorable(section, update);
     const QFileInfo file(m_path);
     std::optional<FileText> text = textToChange(file);
     if (text) {

@@ -50,8 +50,8 @@ public:
 
     // Each write reaches the disk before it returns; a refused write throws
     // AppError "Unable to write to <path>" and leaves the file as it was. A
-    // value with a line break (CR or LF) is refused the same way, with an
-    // error naming its key, before anything is written.
+    // value (or name) with a line break (CR or LF) or a NUL is refused the
+    // same way, with an error naming its key, before anything is written.
     void Write(const QString &section, const IniUpdate &update);
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int32_t value);

@@ -699,25 +699,30 @@ void TestIniFile::mixedLineEnds()
 
 // A line break in a value would make the rest of it a line of its own (a
 // pasted "Vstavej\nAlarmPov=0" a key): the whole write is refused, naming the
-// key, and the file stays as it was.
+// key and what it holds, and the file stays as it was.
 void TestIniFile::lineBreakInValueRefused_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("what");
 
     const QByteArray file = "[NASTAVENI]\r\nAlarmPov=1\r\nAlarmText=Zvon\xEDm\r\n";
-    QTest::newRow("LF") << file << "Vstavej\nAlarmPov=0";
-    QTest::newRow("CR") << file << "Vstavej\rAlarmPov=0";
-    QTest::newRow("CRLF") << file << "Vstavej\r\n[WEB]";
-    QTest::newRow("line break alone") << file << "\n";
-    QTest::newRow("line break at the end") << file << "Vstavej\r\n";
-    QTest::newRow("no file yet") << NoFile << "Vstavej\nAlarmPov=0";
+    const QString lineEnd = QString::fromUtf8("konec řádku");
+    QTest::newRow("LF") << file << "Vstavej\nAlarmPov=0" << lineEnd;
+    QTest::newRow("CR") << file << "Vstavej\rAlarmPov=0" << lineEnd;
+    QTest::newRow("CRLF") << file << "Vstavej\r\n[WEB]" << lineEnd;
+    QTest::newRow("line break alone") << file << "\n" << lineEnd;
+    QTest::newRow("line break at the end") << file << "Vstavej\r\n" << lineEnd;
+    QTest::newRow("no file yet") << NoFile << "Vstavej\nAlarmPov=0" << lineEnd;
+    // A NUL would make the file unreadable from then on.
+    QTest::newRow("NUL") << file << QString::fromUtf16(u"Zvon\0m", 6) << "znak NUL";
 }
 
 void TestIniFile::lineBreakInValueRefused()
 {
     QFETCH(QByteArray, before);
     QFETCH(QString, value);
+    QFETCH(QString, what);
 
     if (before != NoFile)
         putFile(path(), before);
@@ -733,7 +738,7 @@ void TestIniFile::lineBreakInValueRefused()
         error = refused.message();
     }
 
-    QCOMPARE(error, QString::fromUtf8("Hodnotu klíče AlarmText nelze zapsat do souboru s nastavením: obsahuje konec řádku"));
+    QCOMPARE(error, QString::fromUtf8("Hodnotu klíče AlarmText nelze zapsat do souboru s nastavením: obsahuje ") + what);
     QCOMPARE(contents(path()), before);
     QCOMPARE(writeError(file, "AlarmText", value), error);
     QCOMPARE(contents(path()), before);
