@@ -58,7 +58,7 @@ inline std::vector<KeyName> keysIn(const QByteArray &bytes)
     QStringDecoder decode("windows-1250");
     std::vector<KeyName> keys;
     QString section;
-    for (const QByteArray &line : bytes.split('\n')) {
+    for (const QByteArray &line : QByteArray(bytes).replace('\r', '\n').split('\n')) {
         const QByteArray text = line.trimmed();
         if (text.startsWith('[') && text.lastIndexOf(']') > 0) {
             section = decode(text.mid(1, text.lastIndexOf(']') - 1).trimmed());

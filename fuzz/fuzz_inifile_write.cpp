@@ -1,8 +1,10 @@
-// One write into any existing file. It never fails on a writable file; when
-// the names and the value can be stored as they are, the key reads back as
-// written and every other key keeps its value.
+// One write into any existing file. It fails exactly for a text with a line
+// break or a NUL and for a file that is no text, and then leaves the file as it was;
+// when the names and the value can be stored as they are, the key reads back
+// as written and every other key keeps its value.
 #include "FuzzSupport.h"
 
+#include "platform/AppError.h"
 #include "settings/IniFile.h"
 
 #include <QStringEncoder>
@@ -92,7 +94,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const KeyName &other : others)
         before.push_back(file.ReadString(other.section, other.key, QStringLiteral("<missing>")));
 
-    file.WriteString(section, key, value);
+    const bool readable = file.Readable();
+    const QString written = section + key + value;
+    bool refused = false;
+    try {
+        file.WriteString(section, key, value);
+    } catch (const AppError &) {
+        refused = true;
+    }
+    FUZZ_CHECK(refused == (written.contains(u'\n') || written.contains(u'\r') || written.contains(QChar(0)) || !readable));
+    if (refused) {
+        FUZZ_CHECK(contents(path) == bytes);
+        return 0;
+    }
 
     if (!storable(section) || !storableKey(key) || !storableValue(value))
         return 0;

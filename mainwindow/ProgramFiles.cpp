@@ -1,5 +1,6 @@
 #include "mainwindow/ProgramFiles.h"
 
+#include "settings/SaveFile.h"
 #include "settings/ValueText.h"
 
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QLocale>
 #include <QStandardPaths>
 
-#include <algorithm>
-
 QString ProgramFolder;
 QString SettingsPath;
 std::unique_ptr<IniFile> SettingsFile;
@@ -17,18 +16,6 @@ QString SettingsNotice;
 QString SettingsError;
 
 namespace {
-
-// An interrupted save leaves its temporary file: the settings file's name, a
-// dot and six ASCII letters or digits.
-bool IsLeftoverSave(const QString &name, const QString &settingsName)
-{
-    constexpr qsizetype Suffix = 6;
-    if (name.size() != settingsName.size() + 1 + Suffix || !name.startsWith(settingsName + u'.'))
-        return false;
-    return std::all_of(name.cend() - Suffix, name.cend(), [](QChar c) {
-        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
-    });
-}
 
 const QString SettingsFileName = QStringLiteral("tikotron.ini");
 
@@ -48,17 +35,20 @@ QString UnreadableError(const QString &path)
 }
 
 // The user's own copy of a settings file that cannot be written; made once,
-// from then on the user's file is the one in use. Only a regular file is
-// copied: copying a FIFO would wait for a writer.
+// from then on the user's file is the one in use. It is a new file of the
+// user's, whatever the mode of the one it copies (a read-only one would make
+// every save fail). Only a regular file is copied: copying a FIFO would wait
+// for a writer.
 bool CopyToOwnFile(const QString &from, const QString &to)
 {
     if (QFileInfo::exists(to) || !QFileInfo::exists(from))
         return false;
-    if (!IniFile(from).Readable()) {
+    QFile source(from);
+    if (!IniFile(from).Readable() || !source.open(QIODevice::ReadOnly)) {
         SettingsError = UnreadableError(from);
         return false;
     }
-    return QFile::copy(from, to);
+    return SaveWholeFile(to, source.readAll());
 }
 
 // Beside the program where it may be written (portable use); otherwise, as for
@@ -94,16 +84,9 @@ void InitProgramFiles(const QString &programFilePath)
     TakeDecimalSeparatorFrom(QLocale::system());
 }
 
-// A save writes "tikotron.ini.XXXXXX" beside the file and renames it over the
-// file; a kill in between leaves it there. Only one clock runs on a settings
-// file, so once this one is that clock, none of them is in use.
+// Only one clock runs on a settings file, so once this one is that clock, no
+// save of it is under way.
 void RemoveLeftoverSaves()
 {
-    const QFileInfo settings(SettingsPath);
-    QDir folder = settings.dir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::NoSymLinks);
-    for (const QString &name : names) {
-        if (IsLeftoverSave(name, settings.fileName()))
-            folder.remove(name);
-    }
+    RemoveUnfinishedSaves(SettingsPath);
 }

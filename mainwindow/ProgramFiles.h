@@ -26,6 +26,7 @@ extern QString SettingsError;
 // separator from the user's locale.
 void InitProgramFiles(const QString &programFilePath);
 
-// Removes the temporary files that interrupted saves left beside SettingsPath.
-// Only for the one clock that runs on that settings file.
+// Removes the new files that interrupted saves left beside SettingsPath, and
+// nothing else (a "tikotron.ini.backup" of the user's stays). Only for the
+// one clock that runs on that settings file.
 void RemoveLeftoverSaves();

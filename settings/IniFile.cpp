@@ -1,23 +1,19 @@
 #include "settings/IniFile.h"
 
 #include "platform/AppError.h"
+#include "settings/SaveFile.h"
 #include "settings/ValueText.h"
 #include "settings/Windows1250.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLatin1StringView>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -52,12 +48,31 @@ bool isAscii(QByteArrayView bytes)
 // ---- Encodings ------------------------------------------------------------
 
 // How the file's text is stored. Windows-1250 is the format's own; the others
-// are what editors on other systems write.
-enum class Encoding { Windows1250, Utf8, Utf8Mark, Utf16LE, Utf16BE };
+// are what editors on other systems write: UTF-8 without a mark, or Unicode in
+// one of its forms (UTF-8 with a mark, UTF-16, UTF-32), with a byte-order mark
+// or, for UTF-16 and UTF-32, without one.
+struct Encoding
+{
+    enum Kind { Windows1250, Utf8, Unicode } kind = Windows1250;
+    // For Unicode: the form, and the mark the file starts with (none: empty).
+    QStringConverter::Encoding form = QStringConverter::Utf8;
+    QByteArrayView mark;
+};
 
-constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
-constexpr char Utf16LEMark[] = "\xFF\xFE";
-constexpr char Utf16BEMark[] = "\xFE\xFF";
+struct Mark
+{
+    QByteArrayView bytes;
+    QStringConverter::Encoding form;
+};
+
+// UTF-32 first: its little-endian mark starts as UTF-16's does.
+constexpr Mark Marks[] = {
+    {QByteArrayView("\xEF\xBB\xBF", 3), QStringConverter::Utf8},
+    {QByteArrayView("\xFF\xFE\0\0", 4), QStringConverter::Utf32LE},
+    {QByteArrayView("\0\0\xFE\xFF", 4), QStringConverter::Utf32BE},
+    {QByteArrayView("\xFF\xFE", 2), QStringConverter::Utf16LE},
+    {QByteArrayView("\xFE\xFF", 2), QStringConverter::Utf16BE},
+};
 
 // Text that a Linux editor saved as UTF-8 without a mark: the settings' texts
 // are what Windows-1250 can hold. Windows-1250 text with Czech letters is
@@ -71,59 +86,90 @@ bool isUtf8(QByteArrayView bytes)
 }
 
 // The file's text as the lines below work on it: its own 8-bit text, or
-// UTF-8 for a UTF-16 file, whose line ends and "=" are then single bytes too.
+// UTF-8 for a Unicode file, whose line ends and "=" are then single bytes too.
 struct FileText
 {
     QByteArray bytes;
-    Encoding encoding = Encoding::Windows1250;
+    Encoding encoding;
 
-    bool isUtf8() const { return encoding != Encoding::Windows1250; }
+    bool isUtf8() const { return encoding.kind != Encoding::Windows1250; }
     QString decode(QByteArrayView text) const { return isUtf8() ? QString::fromUtf8(text) : FromWindows1250(text); }
     // Without a mark, only what Windows-1250 has: anything else would make the
     // file read as Windows-1250 next time (see isUtf8).
     QByteArray encode(QStringView text) const
     {
-        if (encoding == Encoding::Utf8)
+        if (encoding.kind == Encoding::Utf8)
             return FromWindows1250(ToWindows1250(text)).toUtf8();
         return isUtf8() ? text.toUtf8() : ToWindows1250(text);
     }
 };
 
-FileText decodeFile(const QByteArray &raw)
+// The text of a Unicode file, or nothing when it is not valid in that form or
+// holds a NUL character (no text file does).
+std::optional<QString> unicodeText(QByteArrayView bytes, QStringConverter::Encoding form)
 {
-    const auto fromUtf16 = [&raw](QStringDecoder::Encoding encoding) {
-        QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-        return QString(decoder(QByteArrayView(raw).sliced(2))).toUtf8();
-    };
-    if (raw.startsWith(Utf8Mark))
-        return {raw.sliced(3), Encoding::Utf8Mark};
-    if (raw.startsWith(Utf16LEMark))
-        return {fromUtf16(QStringDecoder::Utf16LE), Encoding::Utf16LE};
-    if (raw.startsWith(Utf16BEMark))
-        return {fromUtf16(QStringDecoder::Utf16BE), Encoding::Utf16BE};
+    QStringDecoder decoder(form, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError() || text.contains(QChar(0)))
+        return std::nullopt;
+    return text;
+}
+
+qsizetype asciiCount(const QString &text)
+{
+    return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// NUL bytes are no 8-bit text: UTF-16 or UTF-32 without a mark, whose ASCII
+// characters (the names, "=", "[", the line ends, most values) have NUL bytes
+// beside them. Read in the wrong width or byte order it is invalid, holds NULs
+// or has hardly any ASCII, so the reading with the most ASCII characters is
+// the one, if they are most of its text; none is for other bytes with NULs.
+std::optional<FileText> unmarkedUnicode(const QByteArray &raw)
+{
+    std::optional<FileText> best;
+    qsizetype bestAscii = 0;
+    for (const auto &[form, width] : {std::pair{QStringConverter::Utf16LE, 2}, {QStringConverter::Utf16BE, 2},
+                                      {QStringConverter::Utf32LE, 4}, {QStringConverter::Utf32BE, 4}}) {
+        const std::optional<QString> text = raw.size() % width == 0 ? unicodeText(raw, form) : std::nullopt;
+        const qsizetype ascii = text ? asciiCount(*text) : 0;
+        if (ascii > bestAscii && 2 * ascii > text->size()) {
+            bestAscii = ascii;
+            best = FileText{text->toUtf8(), {Encoding::Unicode, form, {}}};
+        }
+    }
+    return best;
+}
+
+// Nothing for a file that is no text in any of the encodings.
+std::optional<FileText> decodeFile(const QByteArray &raw)
+{
+    for (const Mark &mark : Marks) {
+        if (!raw.startsWith(mark.bytes))
+            continue;
+        const QByteArrayView text = QByteArrayView(raw).sliced(mark.bytes.size());
+        // UTF-8 stays as it is, bytes that are not UTF-8 included.
+        const QByteArray bytes = mark.form == QStringConverter::Utf8
+            ? text.toByteArray()
+            : QString(QStringDecoder(mark.form, QStringDecoder::Flag::Stateless)(text)).toUtf8();
+        return FileText{bytes, {Encoding::Unicode, mark.form, mark.bytes}};
+    }
+    if (raw.contains('\0'))
+        return unmarkedUnicode(raw);
     if (!isAscii(raw) && isUtf8(raw))
-        return {raw, Encoding::Utf8};
-    return {raw, Encoding::Windows1250};
+        return FileText{raw, {Encoding::Utf8, QStringConverter::Utf8, {}}};
+    return FileText{raw, {}};
 }
 
 QByteArray encodeFile(const FileText &text)
 {
-    const auto toUtf16 = [&text](QStringEncoder::Encoding encoding) {
-        QStringEncoder encoder(encoding, QStringEncoder::Flag::Stateless);
-        return QByteArray(encoder(QString::fromUtf8(text.bytes)));
-    };
-    switch (text.encoding) {
-    case Encoding::Utf8Mark:
-        return Utf8Mark + text.bytes;
-    case Encoding::Utf16LE:
-        return Utf16LEMark + toUtf16(QStringEncoder::Utf16LE);
-    case Encoding::Utf16BE:
-        return Utf16BEMark + toUtf16(QStringEncoder::Utf16BE);
-    case Encoding::Windows1250:
-    case Encoding::Utf8:
-        break;
-    }
-    return text.bytes;
+    const Encoding &encoding = text.encoding;
+    if (encoding.kind != Encoding::Unicode)
+        return text.bytes;
+    if (encoding.form == QStringConverter::Utf8)
+        return encoding.mark.toByteArray() + text.bytes;
+    QStringEncoder encoder(encoding.form, QStringEncoder::Flag::Stateless);
+    return encoding.mark.toByteArray() + QByteArray(encoder(QString::fromUtf8(text.bytes)));
 }
 
 // Section and key names match without regard to letter case.
@@ -136,8 +182,8 @@ bool sameName(const FileText &text, QByteArrayView bytes, const QString &name)
 
 // ---- Lines ----------------------------------------------------------------
 
-// One line of the file as byte offsets, its line end ("\r\n", "\n", or nothing
-// for a last line without one) kept apart so that a rewrite can keep it.
+// One line of the file as byte offsets, its line end ("\r\n", "\n", "\r", or
+// nothing for a last line without one) kept apart so that a rewrite keeps it.
 struct Line
 {
     qsizetype start = 0;
@@ -147,39 +193,35 @@ struct Line
     qsizetype next() const { return start + length + endLength; }
 };
 
-// A file with CR line ends alone (as old Mac editors write) has no "\n" at all.
-bool crOnly(QByteArrayView bytes)
-{
-    return !bytes.contains('\n') && bytes.contains('\r');
-}
-
+// CR, LF and CRLF each end a line, whatever mixture of them a file has: old
+// Mac editors end lines with CR alone, and a CR left inside a line by another
+// tool would otherwise join two keys into one value.
 std::vector<Line> splitLines(QByteArrayView bytes)
 {
-    const char end = crOnly(bytes) ? '\r' : '\n';
     std::vector<Line> lines;
     qsizetype start = 0;
     while (start < bytes.size()) {
-        const qsizetype newline = bytes.indexOf(end, start);
-        if (newline < 0) {
-            lines.push_back({start, bytes.size() - start, 0});
-            break;
-        }
-        const bool crlf = end == '\n' && newline > start && bytes[newline - 1] == '\r';
-        lines.push_back({start, newline - start - (crlf ? 1 : 0), crlf ? 2 : 1});
-        start = newline + 1;
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        qsizetype endLength = 0;
+        if (end < bytes.size())
+            endLength = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
+        lines.push_back({start, end - start, endLength});
+        start = end + endLength;
     }
     return lines;
 }
 
-// A file keeps the line ends it has; one that has none yet gets Windows' CRLF.
-QByteArray lineEndOf(QByteArrayView bytes)
+// New lines end as the file's first line does; a file without any line end
+// yet gets Windows' CRLF.
+QByteArray lineEndOf(const QByteArray &bytes, const std::vector<Line> &lines)
 {
-    if (crOnly(bytes))
-        return "\r";
-    const qsizetype newline = bytes.indexOf('\n');
-    if (newline > 0 && bytes[newline - 1] == '\r')
-        return "\r\n";
-    return newline >= 0 ? "\n" : "\r\n";
+    for (const Line &line : lines) {
+        if (line.endLength > 0)
+            return bytes.sliced(line.start + line.length, line.endLength);
+    }
+    return "\r\n";
 }
 
 // "[NAME]" with blanks allowed around it and around the name.
@@ -267,20 +309,16 @@ QByteArray withLineReplaced(const QByteArray &bytes, const Line &line, const QBy
 
 // New lines go after the line `after` (-1: at the start of an empty file).
 // When that line is the file's last and has no line end, it gets one and the
-// last new line goes without, so the file still ends as it did. A "\r" that
-// ends such a line is part of its value, so it gets "\r\n": a bare "\n" would
-// make the two one line end.
+// last new line goes without, so the file still ends as it did.
 QByteArray withLinesInserted(const QByteArray &bytes, const std::vector<Line> &lines, qsizetype after,
                              const QList<QByteArray> &newLines)
 {
-    const QByteArray lineEnd = lineEndOf(bytes);
+    const QByteArray lineEnd = lineEndOf(bytes, lines);
     const qsizetype at = after >= 0 ? lines[after].next() : 0;
     const bool lastLineOpen = after >= 0 && lines[after].endLength == 0;
     QByteArray block;
     for (const QByteArray &text : newLines)
         block += lastLineOpen ? lineEnd + text : text + lineEnd;
-    if (lastLineOpen && bytes.endsWith('\r') && lineEnd == "\n")
-        block.prepend('\r');
     return bytes.first(at) + block + bytes.sliced(at);
 }
 
@@ -311,9 +349,6 @@ std::optional<FileText> readAll(const QString &path)
     return decodeFile(file.readAll());
 }
 
-constexpr QFile::Permissions ModeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-    | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-
 constexpr QFile::Permissions WriteBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
 // A file nobody may write is read-only, as the read-only attribute is, even for
@@ -334,41 +369,26 @@ std::optional<FileText> textToChange(const QFileInfo &file)
     return readAll(file.filePath());
 }
 
-#ifdef Q_OS_UNIX
-// The rename that puts the new file in place is durable only once the
-// folder's entry has reached the disk as well.
-void syncFolder(const QString &folder)
+// What no line of the file can hold, named for the error: a line break would
+// end the line (the text after it a key or a section of its own), and a NUL
+// would make the file no text.
+QString unstorablePart(QStringView text)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    if (text.contains(u'\r') || text.contains(u'\n'))
+        return QStringLiteral("konec řádku");
+    if (text.contains(QChar(0)))
+        return QStringLiteral("znak NUL");
+    return QString();
 }
-#else
-void syncFolder(const QString &) {}
-#endif
 
-// Writes the new file beside the old one, flushes it to the disk and renames
-// it over the old one, so that a crash or a full disk leaves either the old
-// file or the new one, never a part.
-bool replaceFile(const QString &path, const QByteArray &bytes)
+void refuseUnstorable(const QString &section, const IniUpdate &update)
 {
-    const QFileInfo old(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // QSaveFile copies the old permissions mixed with the current user's access
-    // rights (root gets owner write added); set the old mode bits exactly.
-    if (old.exists() && !file.setPermissions(old.permissions() & ModeBits))
-        return false;
-    // The text sits in QSaveFile's buffer until a flush, and commit() renames
-    // even when its own flush fails (a full disk): flush here and check. The
-    // unfinished new file goes with `file`.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return false;
-    syncFolder(old.absolutePath());
-    return true;
+    for (const auto &[key, value] : update.Values()) {
+        const QString part = unstorablePart(section + key + value);
+        if (!part.isEmpty())
+            throw AppError(QStringLiteral("Hodnotu klíče %1 nelze zapsat do souboru s nastavením: obsahuje %2")
+                               .arg(key, part));
+    }
 }
 
 } // namespace
@@ -417,13 +437,14 @@ bool IniFile::Readable() const
 
 void IniFile::Write(const QString &section, const IniUpdate &update)
 {
+    refuseUnstorable(section, update);
     const QFileInfo file(m_path);
     std::optional<FileText> text = textToChange(file);
     if (text) {
         for (const auto &[key, value] : update.Values())
             text->bytes = withValue(*text, section, key, value);
     }
-    if (!text || !replaceFile(m_path, encodeFile(*text)))
+    if (!text || !SaveWholeFile(m_path, encodeFile(*text)))
         throw AppError(QStringLiteral("Unable to write to ") + file.absoluteFilePath());
 }
 

@@ -26,8 +26,9 @@ private:
 // cached, so an edit made from outside is seen at the next read. Written from
 // scratch instead of QSettings, which rewrites, reorders and escapes the whole
 // file. The text is Windows-1250, as on Windows; a file that another editor
-// wrote in UTF-8 (with or without a byte-order mark) or UTF-16 (with one), or
-// with CR line ends alone, is read as written and kept so when written.
+// wrote in UTF-8, UTF-16 or UTF-32 (with a byte-order mark or without one) is
+// read as written and kept so when written. CR, LF and CRLF each end a line,
+// in any mixture; each line keeps its own line end.
 class IniFile
 {
 public:
@@ -37,7 +38,8 @@ public:
     // Whether the existing file allows a write (see WriteString).
     bool Writable() const;
     // Whether the file is missing or can be read: one that exists but cannot be
-    // read (no permission, not a regular file) gives every read its default
+    // read (no permission, not a regular file, no text: NUL bytes in no
+    // UTF-16 or UTF-32 pattern) gives every read its default
     // and refuses every write.
     bool Readable() const;
 
@@ -47,7 +49,9 @@ public:
     double ReadFloat(const QString &section, const QString &key, double defaultValue) const;
 
     // Each write reaches the disk before it returns; a refused write throws
-    // AppError "Unable to write to <path>" and leaves the file as it was.
+    // AppError "Unable to write to <path>" and leaves the file as it was. A
+    // value (or name) with a line break (CR or LF) or a NUL is refused the
+    // same way, with an error naming its key, before anything is written.
     void Write(const QString &section, const IniUpdate &update);
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int32_t value);

@@ -1,6 +1,7 @@
 #include "settings/SettingsControls.h"
 
 #include "alarm/AlarmDays.h"
+#include "settings/SingleLineText.h"
 #include "settings/ValueText.h"
 
 #include <QGridLayout>
@@ -34,6 +35,7 @@ QStringList Lengths()
 void MakeEditableList(QComboBox &box, const QStringList &entries, const QString &text)
 {
     box.setEditable(true);
+    box.setValidator(new SingleLineText(&box));
     box.setInsertPolicy(QComboBox::NoInsert);
     box.addItems(entries);
     box.setCurrentIndex(box.findText(text));
@@ -275,6 +277,8 @@ QWidget *SettingsControls::alarmPage(MediaPlayer &player)
     grid->addWidget(&CH7, 1, 1, 1, 2);
 
     tAlarmText.setMaxLength(AlarmTextTypedLimit);
+    tAlarmText.setValidator(new SingleLineText(&tAlarmText));
+    tFileName.setValidator(new SingleLineText(&tFileName));
     grid->addWidget(Caption(QStringLiteral("Text Alarmu:"), page), 2, 0);
     grid->addWidget(&tAlarmText, 3, 0, 1, 3);
 

@@ -344,24 +344,32 @@ private slots:
         QCOMPARE(folder->value("Height"), "105");
     }
 
-    // Interrupted saves leave "tikotron.ini.XXXXXX"; nothing else goes.
+    // An interrupted save leaves ".tikotron.ini.unfinished-save-" and six
+    // letters or digits; that alone goes. The user's own copies stay, and so
+    // do names that earlier saves left ("tikotron.ini." and six characters),
+    // since nothing tells them apart from the user's "tikotron.ini.backup".
     void leftoverSavesAreRemoved()
     {
         folder = std::make_unique<TestProgramFolder>();
         folder->writeSettings({"Interval=100"});
         const QDir dir(folder->path());
-        for (const QString name : {"tikotron.ini.AbCdEf", "tikotron.ini.x1Y2z3", "tikotron.ini.bak",
-                                   "tikotron.ini.AbCdEfG", "tikotron.ini.AbCdÉf", "TIKOTRON.INI.AbCdEf",
-                                   "other.ini.AbCdEf"}) {
+        const QStringList kept{"tikotron.ini.backup", "tikotron.ini.zaloha", "tikotron.ini.orig01",
+                               "tikotron.ini.README", "tikotron.ini.bak", "tikotron.ini.AbCdEf",
+                               ".tikotron.ini.unfinished-save-AbCdE", ".tikotron.ini.unfinished-save-AbCdEfG",
+                               ".tikotron.ini.unfinished-save-AbCdÉf", ".TIKOTRON.INI.unfinished-save-AbCdEf",
+                               ".other.ini.unfinished-save-AbCdEf", "tikotron.ini.unfinished-save-AbCdEf"};
+        for (const QString &name : kept + QStringList{".tikotron.ini.unfinished-save-AbCd12",
+                                                      ".tikotron.ini.unfinished-save-x1Y2z3"}) {
             QFile file(dir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QVERIFY(dir.mkdir("tikotron.ini.Folder"));
+        QVERIFY(dir.mkdir(".tikotron.ini.unfinished-save-Folde"));
         RemoveLeftoverSaves();
-        QStringList left = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QStringList left = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList expected = kept + QStringList{"tikotron.ini", ".tikotron.ini.unfinished-save-Folde"};
         left.sort();
-        QCOMPARE(left, (QStringList{"TIKOTRON.INI.AbCdEf", "other.ini.AbCdEf", "tikotron.ini", "tikotron.ini.AbCdEfG",
-                                    "tikotron.ini.AbCdÉf", "tikotron.ini.Folder", "tikotron.ini.bak"}));
+        expected.sort();
+        QCOMPARE(left, expected);
         QCOMPARE(folder->value("Interval"), "100");
     }
 
@@ -627,9 +635,20 @@ private slots:
     }
 
     // A settings file beside the program that refuses writes (another user's, or
-    // read-only): the user's own copy in the configuration folder takes its place.
+    // read-only): the user's own copy in the configuration folder takes its
+    // place, a new file of the user's whatever the mode of the one it copies.
+    void unwritableSettingsBesideTheProgramMoveToTheUser_data()
+    {
+        QTest::addColumn<uint>("mode");
+        QTest::newRow("read-only for all") << 0444u;
+        QTest::newRow("only its owner may read it") << 0400u;
+    }
+
     void unwritableSettingsBesideTheProgramMoveToTheUser()
     {
+        QFETCH(uint, mode);
+        const mode_t umask = ::umask(0);
+        ::umask(umask);
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         const QString appName = QCoreApplication::applicationName();
@@ -637,7 +656,7 @@ private slots:
         folder = std::make_unique<TestProgramFolder>();
         folder->writeSettings({"AlarmHod=6", "Left=10"});
         const QString beside = SettingsPath;
-        QVERIFY(QFile::setPermissions(beside, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QCOMPARE(::chmod(QFile::encodeName(beside).constData(), mode), 0);
         const QString program = QDir(folder->path()).filePath("tikotron");
         const QString own = config.path() + "/tikotron/tikotron.ini";
 
@@ -646,6 +665,9 @@ private slots:
         QCOMPARE(SettingsNotice, "Do souboru s nastavením " + beside + " nelze zapisovat. Nastavení se od teď "
                                  "ukládá do souboru " + own + ", který začíná jako jeho kopie.");
         QCOMPARE(folder->value("AlarmHod"), "6");
+        struct stat copy = {};
+        QCOMPARE(::stat(QFile::encodeName(own).constData(), &copy), 0);
+        QCOMPARE(copy.st_mode & 07777, 0666 & ~umask);
         SettingsFile->WriteInteger("NASTAVENI", "Left", 20);
         QCOMPARE(folder->value("Left"), "20");
         QCOMPARE(IniFile(beside).ReadString("NASTAVENI", "Left", ""), "10");

@@ -23,7 +23,7 @@ void TestFuzzCases::writeKeepsOtherKeys_data()
     QTest::addColumn<QString>("otherSection");
     QTest::addColumn<QString>("otherKey");
 
-    // The "\r" that ends an open last line is part of that line's value.
+    // A bare "\r" that ends the file ends its last line.
     QTest::newRow("bare CR ends the file, LF file, section appended") << QByteArray("[S]\nA=1\r") << "T" << "B" << "S" << "A";
     QTest::newRow("bare CR ends the file, CRLF file, section appended")
         << QByteArray("[S]\r\nA=1\r") << "T" << "B" << "S" << "A";

@@ -2,6 +2,7 @@
 // (for root too), a full disk, and a writer killed at random moments. The file
 // is always one whole state of it, and a refused write names the file.
 #include "WriteSeries.h"
+#include "settings/SaveFile.h"
 #include "../support/FileBytes.h"
 
 #include <QDir>
@@ -240,6 +241,11 @@ void TestSaveFaults::killedWhileWriting()
     }
     qInfo("%d steps written; %lld files of killed writes left beside the settings file", last + 1 - Keys,
           qlonglong(entriesOf(m_dir->path()).size() - 1));
+    // What the kills left is told apart from the user's files, and goes.
+    putFile(m_dir->filePath("tikotron.ini.backup"), seriesFile(Keys - 1));
+    RemoveUnfinishedSaves(path);
+    QCOMPARE(entriesOf(m_dir->path()), (QStringList{"tikotron.ini", "tikotron.ini.backup"}));
+    QCOMPARE(contents(path), seriesFile(last));
 }
 
 // A save of several keys (the settings dialog's OK, the window's state at a

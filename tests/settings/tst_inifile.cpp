@@ -116,6 +116,10 @@ private slots:
     void czechCapitalsStayWindows1250();
     void unreadableFile_data();
     void unreadableFile();
+    void mixedLineEnds_data();
+    void mixedLineEnds();
+    void lineBreakInValueRefused_data();
+    void lineBreakInValueRefused();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("tikotron.ini")); }
@@ -535,14 +539,19 @@ void TestIniFile::otherEditorsFiles_data()
 
     const QByteArray utf8 = QString::fromUtf8("[NASTAVENI]\r\nAlarmText=Vstávej\r\n").toUtf8();
     const QByteArray utf8After = QString::fromUtf8("[NASTAVENI]\r\nAlarmText=Zvoním\r\nAlarmPov=1\r\n").toUtf8();
-    const auto utf16 = [](const QByteArray &text, QStringEncoder::Encoding encoding) {
-        QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    const auto unicode = [](const QByteArray &text, QStringEncoder::Encoding encoding, bool mark) {
+        QStringEncoder encoder(encoding, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
         return QByteArray(encoder(QString::fromUtf8(text)));
     };
     QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + utf8 << "\xEF\xBB\xBF" + utf8After;
     QTest::newRow("UTF-8 without a mark") << utf8 << utf8After;
-    QTest::newRow("UTF-16 LE") << utf16(utf8, QStringEncoder::Utf16LE) << utf16(utf8After, QStringEncoder::Utf16LE);
-    QTest::newRow("UTF-16 BE") << utf16(utf8, QStringEncoder::Utf16BE) << utf16(utf8After, QStringEncoder::Utf16BE);
+    for (const auto &[name, encoding] : {std::pair{"UTF-16 LE", QStringEncoder::Utf16LE},
+                                         {"UTF-16 BE", QStringEncoder::Utf16BE},
+                                         {"UTF-32 LE", QStringEncoder::Utf32LE},
+                                         {"UTF-32 BE", QStringEncoder::Utf32BE}}) {
+        QTest::addRow("%s", name) << unicode(utf8, encoding, true) << unicode(utf8After, encoding, true);
+        QTest::addRow("%s without a mark", name) << unicode(utf8, encoding, false) << unicode(utf8After, encoding, false);
+    }
     QTest::newRow("CR line ends") << QByteArray("[NASTAVENI]\rAlarmText=Vst\xE1vej\rInterval=5\r")
                                   << QByteArray("[NASTAVENI]\rAlarmText=Zvon\xEDm\rInterval=5\rAlarmPov=1\r");
     QTest::newRow("Windows-1250, LF line ends") << QByteArray("[NASTAVENI]\nAlarmText=Vst\xE1vej\n")
@@ -593,6 +602,10 @@ void TestIniFile::unreadableFile_data()
     QTest::newRow("no permission to read") << "no permission";
     QTest::newRow("FIFO") << "fifo";
     QTest::newRow("folder") << "folder";
+    // NUL bytes that are no UTF-16 or UTF-32 text: writing after them would
+    // add an 8-bit section to a file that some other editor reads.
+    QTest::newRow("NUL byte in an 8-bit file") << "nul";
+    QTest::newRow("UTF-16 without a mark, cut short") << "odd utf-16";
 }
 
 void TestIniFile::unreadableFile()
@@ -606,19 +619,131 @@ void TestIniFile::unreadableFile()
         setMode(path(), 0200);
     } else if (kind == "fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    } else if (kind == "nul") {
+        putFile(path(), old + '\0');
+    } else if (kind == "odd utf-16") {
+        QStringEncoder encoder(QStringEncoder::Utf16LE);
+        putFile(path(), QByteArray(encoder(QString::fromLatin1(old))).chopped(1));
     } else {
         QVERIFY(QDir().mkdir(path()));
     }
+    const QByteArray before = QFileInfo(path()).isFile() ? contents(path()) : NoFile; // a FIFO's would wait
     IniFile file(path());
     QVERIFY(!file.Readable());
     QCOMPARE(file.ReadString(Nastaveni, "Interval", DefaultText), DefaultText);
     QCOMPARE(writeError(file, "Interval", "5"), "Unable to write to " + path());
     const QFileInfo after(path());
-    QCOMPARE(after.isFile(), kind == "no permission");
-    if (kind == "no permission") {
+    QCOMPARE(after.isFile(), kind == "no permission" || kind == "nul" || kind == "odd utf-16");
+    if (kind == "no permission")
         setMode(path(), 0600);
-        QCOMPARE(contents(path()), old);
+    if (after.isFile())
+        QCOMPARE(contents(path()), kind == "no permission" ? old : before);
+}
+
+// CR, LF and CRLF each end a line, whatever mixture the file has; a write keeps
+// every line and its own line end, and new lines end as the file's first line.
+void TestIniFile::mixedLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("before"); // AlarmHod=9 and AlarmMin=15
+    QTest::addColumn<QString>("key"); // written "7"
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("bare CR in an LF file")
+        << QByteArray("[NASTAVENI]\nAlarmHod=9\rAlarmMin=15\n") << "AlarmSec"
+        << QByteArray("[NASTAVENI]\nAlarmHod=9\rAlarmMin=15\nAlarmSec=7\n");
+    QTest::newRow("bare CR in a CRLF file, its key rewritten")
+        << QByteArray("[NASTAVENI]\r\nAlarmHod=9\rAlarmMin=15\r\n") << "AlarmHod"
+        << QByteArray("[NASTAVENI]\r\nAlarmHod=7\rAlarmMin=15\r\n");
+    QTest::newRow("bare CR in a CRLF file, the key after it rewritten")
+        << QByteArray("[NASTAVENI]\r\nAlarmHod=9\rAlarmMin=15\r\n") << "AlarmMin"
+        << QByteArray("[NASTAVENI]\r\nAlarmHod=9\rAlarmMin=7\r\n");
+    QTest::newRow("bare LF in a CRLF file")
+        << QByteArray("[NASTAVENI]\r\nAlarmHod=9\nAlarmMin=15\r\n") << "AlarmSec"
+        << QByteArray("[NASTAVENI]\r\nAlarmHod=9\nAlarmMin=15\r\nAlarmSec=7\r\n");
+    QTest::newRow("CRLF in a CR file, no final line end")
+        << QByteArray("[NASTAVENI]\rAlarmHod=9\r\nAlarmMin=15") << "AlarmSec"
+        << QByteArray("[NASTAVENI]\rAlarmHod=9\r\nAlarmMin=15\rAlarmSec=7");
+    QTest::newRow("CR before a CRLF: a blank line between")
+        << QByteArray("[NASTAVENI]\r\nAlarmHod=9\r\r\nAlarmMin=15\r\n") << "AlarmSec"
+        << QByteArray("[NASTAVENI]\r\nAlarmHod=9\r\r\nAlarmMin=15\r\nAlarmSec=7\r\n");
+    QTest::newRow("LF before a CR: a blank line between")
+        << QByteArray("[NASTAVENI]\nAlarmHod=9\n\rAlarmMin=15") << "AlarmHod"
+        << QByteArray("[NASTAVENI]\nAlarmHod=7\n\rAlarmMin=15");
+    QTest::newRow("bare CR ends the file")
+        << QByteArray("[NASTAVENI]\nAlarmHod=9\nAlarmMin=15\r") << "AlarmSec"
+        << QByteArray("[NASTAVENI]\nAlarmHod=9\nAlarmMin=15\rAlarmSec=7\n");
+    QTest::newRow("section line ended by a bare CR, new section")
+        << QByteArray("[NASTAVENI]\rAlarmHod=9\nAlarmMin=15\n") << "WEB/Home"
+        << QByteArray("[NASTAVENI]\rAlarmHod=9\nAlarmMin=15\n[WEB]\rHome=7\r");
+}
+
+void TestIniFile::mixedLineEnds()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, after);
+
+    const QString section = key.contains(u'/') ? key.section(u'/', 0, 0) : Nastaveni;
+    key = key.section(u'/', -1);
+    IniFile file = fileWith(before);
+    QCOMPARE(file.ReadString(Nastaveni, "AlarmHod", DefaultText), "9");
+    QCOMPARE(file.ReadString(Nastaveni, "AlarmMin", DefaultText), "15");
+
+    file.WriteString(section, key, "7");
+
+    QCOMPARE(contents(path()), after);
+    QCOMPARE(file.ReadString(section, key, DefaultText), "7");
+    QCOMPARE(file.ReadString(Nastaveni, "AlarmHod", DefaultText), key == "AlarmHod" ? "7" : "9");
+    QCOMPARE(file.ReadString(Nastaveni, "AlarmMin", DefaultText), key == "AlarmMin" ? "7" : "15");
+}
+
+// A line break in a value would make the rest of it a line of its own (a
+// pasted "Vstavej\nAlarmPov=0" a key): the whole write is refused, naming the
+// key and what it holds, and the file stays as it was.
+void TestIniFile::lineBreakInValueRefused_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("what");
+
+    const QByteArray file = "[NASTAVENI]\r\nAlarmPov=1\r\nAlarmText=Zvon\xEDm\r\n";
+    const QString lineEnd = QString::fromUtf8("konec řádku");
+    QTest::newRow("LF") << file << "Vstavej\nAlarmPov=0" << lineEnd;
+    QTest::newRow("CR") << file << "Vstavej\rAlarmPov=0" << lineEnd;
+    QTest::newRow("CRLF") << file << "Vstavej\r\n[WEB]" << lineEnd;
+    QTest::newRow("line break alone") << file << "\n" << lineEnd;
+    QTest::newRow("line break at the end") << file << "Vstavej\r\n" << lineEnd;
+    QTest::newRow("no file yet") << NoFile << "Vstavej\nAlarmPov=0" << lineEnd;
+    // A NUL would make the file unreadable from then on.
+    QTest::newRow("NUL") << file << QString::fromUtf16(u"Zvon\0m", 6) << "znak NUL";
+}
+
+void TestIniFile::lineBreakInValueRefused()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, value);
+    QFETCH(QString, what);
+
+    if (before != NoFile)
+        putFile(path(), before);
+    IniFile file(path());
+    IniUpdate update;
+    update.WriteString("Font", "Arial"); // before the refused key: not written either
+    update.WriteString("AlarmText", value);
+    update.WriteBool("OnTop", true);
+    QString error;
+    try {
+        file.Write(Nastaveni, update);
+    } catch (const AppError &refused) {
+        error = refused.message();
     }
+
+    QCOMPARE(error, QString::fromUtf8("Hodnotu klíče AlarmText nelze zapsat do souboru s nastavením: obsahuje ") + what);
+    QCOMPARE(contents(path()), before);
+    QCOMPARE(writeError(file, "AlarmText", value), error);
+    QCOMPARE(contents(path()), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             before == NoFile ? QStringList() : QStringList{QStringLiteral("tikotron.ini")});
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)

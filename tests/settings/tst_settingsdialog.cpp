@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDataStream>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -465,6 +466,44 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(fileBytes(), before);
         QCOMPARE(dialog->Controls().PageControl1.currentWidget()->isAncestorOf(box), true);
+    }
+
+    // A text pasted with line breaks (as from a text file, or a path with a
+    // newline) stays one value: each break becomes a space, and no line of
+    // its own reaches the file.
+    void pastedLineBreaksBecomeSpaces_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("text, LF") << "tAlarmText" << "AlarmText" << "Vstavej\nAlarmPov=0" << "Vstavej AlarmPov=0";
+        QTest::newRow("text, CRLF") << "tAlarmText" << "AlarmText" << "Vstavej\r\n[WEB]\r\nHome=x" << "Vstavej [WEB] Home=x";
+        QTest::newRow("sound, CR") << "tFileName" << "AlarmFile" << "/tmp/a\rAlarmPov=0" << "/tmp/a AlarmPov=0";
+        QTest::newRow("font") << "cFont" << "Font" << "Arial\nAlarmPov=0" << "Arial AlarmPov=0";
+        QTest::newRow("snooze minutes") << "cZdrimnout" << "Zdrimnout" << "5\nAlarmPov=0" << "5 AlarmPov=0";
+    }
+
+    void pastedLineBreaksBecomeSpaces()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, key);
+        QFETCH(QString, pasted);
+        QFETCH(QString, written);
+        open({"AlarmPov=1", "AlarmPlay=1"});
+        QWidget *widget = dialog->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        auto *list = qobject_cast<QComboBox *>(widget);
+        QLineEdit *edit = list ? list->lineEdit() : qobject_cast<QLineEdit *>(widget);
+        QVERIFY(edit);
+        QApplication::clipboard()->setText(pasted);
+        edit->selectAll();
+        edit->paste();
+        QCOMPARE(edit->text(), written);
+        dialog->Controls().Button1.click();
+        QCOMPARE(folder->value(key), written);
+        QCOMPARE(folder->value("AlarmPov"), "1");
+        QCOMPARE(IniFile(SettingsPath).ReadString("WEB", "Home", "<missing>"), "<missing>");
     }
 
     void alarmTextTyping_data()
