@@ -1,4 +1,5 @@
 #include "about/TfOaplikaci.h"
+#include "alarm/RingVigil.h"
 #include "alarm/TfAlarm.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/ProgramFiles.h"
@@ -7,7 +8,10 @@
 #include "platform/ErrorBox.h"
 #include "platform/QtTranslation.h"
 #include "platform/QuitRequests.h"
+#include "platform/ScreenWaker.h"
 #include "platform/SingleInstance.h"
+#include "platform/SleepInhibitor.h"
+#include "platform/WakeTimer.h"
 #include "platform/WindowSystem.h"
 #include "settings/TfNastaveni.h"
 
@@ -73,6 +77,28 @@ int main(int argc, char *argv[])
         QObject::connect(&notifications, &DesktopNotifications::Activated, fAlarm, &TfAlarm::BringToFront);
         QObject::connect(fCifernik1, &TfCifernik1::AlarmMissed, &notifications,
                          [&notifications](const QString &message) { TellMissedAlarm(notifications, message); });
+        // The machine woken from sleep for the next ring, kept up from a little
+        // before it until the answer, and its screen turned on at the ring.
+        WakeTimer wake;
+        RingVigil vigil;
+        SleepInhibitor inhibitor;
+        ScreenWaker screen;
+        const auto nextRing = [&](const QDateTime &ring) {
+            wake.Aim(ring);
+            vigil.SetNextRing(ring);
+        };
+        QObject::connect(fCifernik1, &TfCifernik1::NextRingChanged, &vigil, nextRing);
+        nextRing(fCifernik1->NextRing());
+        QObject::connect(fAlarm, &TfAlarm::Rang, &vigil, &RingVigil::Rang);
+        QObject::connect(fAlarm, &TfAlarm::Rang, &screen, &ScreenWaker::WakeScreen);
+        QObject::connect(fAlarm, &TfAlarm::Hidden, &vigil, &RingVigil::Ended);
+        QObject::connect(&fAlarm->Sound, &AlarmSound::RingingChanged, &vigil, [&vigil](bool ringing) {
+            if (!ringing)
+                vigil.Ended();
+        });
+        QObject::connect(&vigil, &RingVigil::WantedChanged, &inhibitor, [&inhibitor](bool wanted) {
+            wanted ? inhibitor.Hold() : inhibitor.Release();
+        });
         QuitRequests quitRequests;
         QObject::connect(&quitRequests, &QuitRequests::Requested, fCifernik1, &TfCifernik1::Quit);
         fCifernik1->show();

@@ -87,6 +87,8 @@ public:
     void Budk1Click();
     void Cas_AlarmuClick();
     void Do_Alarm();
+    // The next ring as the check is aimed at it; invalid when none will come.
+    QDateTime NextRing() const { return m_nextRing; }
     // Starts the alarm check from the time now: an alarm time up to now has passed.
     void ArmAlarm();
     // One more ring the snooze minutes from now: beside a regular alarm's
@@ -162,6 +164,7 @@ signals:
     void AlarmMissed(const QString &message);
     // The moment of the next ring, whenever it changes; invalid when none will come.
     void NextRingChanged(const QDateTime &ring);
+
 
 protected:
     void paintEvent(QPaintEvent *event) override;
