@@ -3,7 +3,6 @@
 # while the time runs five times as fast, so that most seconds are never
 # painted; and with its sound, heard through a PulseAudio sink. Escape and the
 # close box switch it off, and the file says so at once.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

@@ -5,7 +5,6 @@
 # window has the keys, the dialog comes above it without taking them: the typing
 # goes on reaching that window (xev, which prints every key it gets) until the
 # dialog is clicked.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

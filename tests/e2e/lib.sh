@@ -31,6 +31,36 @@ pass() { echo "PASS: $*"; }
 # Ends the script as skipped (77 for CTest): the rest cannot run on this machine.
 skip() { echo "SKIP: $*"; exit 77; }
 
+# A D-Bus daemon of this test's own, "session" or "system", on a socket in its
+# folder, named then by DBUS_SESSION_BUS_ADDRESS or DBUS_SYSTEM_BUS_ADDRESS. Its
+# configuration names no service folders, so that nothing the machine has
+# installed (a notification daemon, the accessibility bus) starts on demand,
+# and nothing reaches the desktop's own buses.
+start_bus() {
+  local kind=$1
+  local config=$E2E_TMP/$kind-bus.conf address=$E2E_TMP/$kind-bus.address
+  cat >"$config" <<CONFIG
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>$kind</type>
+  <listen>unix:path=$E2E_TMP/$kind-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONFIG
+  dbus-daemon --config-file="$config" --nofork --nopidfile --print-address=3 \
+    3>"$address" >"$E2E_TMP/$kind-bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 100 '[ -s "$address" ]' || fail "the $kind bus did not start: $(cat "$E2E_TMP/$kind-bus.log")"
+  local variable=DBUS_${kind^^}_BUS_ADDRESS
+  export "$variable=$(head -n1 "$address")"
+}
+
 # Starts Xvfb on a free display, with openbox; arguments go to Xvfb.
 e2e_begin() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
@@ -326,3 +356,7 @@ for key in sys.argv[2:]:
 print(value if isinstance(value, str) else json.dumps(value, ensure_ascii=False, sort_keys=True))
 PY
 }
+
+# Every test has both buses of its own from the start.
+start_bus session
+start_bus system

@@ -3,7 +3,6 @@
 # that the test rewrites): past the alarm time by more than the late-ring hour,
 # the alarm is not rung but told, by a notification or, with no notification
 # service, by a box that does not hold the clock; within the hour it rings late.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

@@ -4,7 +4,6 @@
 # answering as the dialog's buttons do, its withdrawal at every answer and at a
 # quit, a dismissal that is no answer; and a ring as before with a service that
 # takes no actions, one that never answers, and none at all.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

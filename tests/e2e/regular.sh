@@ -2,7 +2,6 @@
 # A regular alarm of Monday to Friday at 07:30:00, on a faked clock that the
 # test moves: Saturday at the time rings nothing, Monday rings and Enter
 # answers it, and Tuesday at the time rings again.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

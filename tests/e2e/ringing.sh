@@ -3,7 +3,6 @@
 # close box, "&Konec") answers nothing, so the file keeps the alarm on; the
 # alarm dialog takes its answer while the settings dialog is open; and a text
 # of 255 characters keeps the dialog on the screen.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

@@ -4,7 +4,6 @@
 # thin hand is one device pixel wide, where a face drawn at 1x and blown up would
 # show only 2 x 2 blocks. A tick shows what it renewed, and the settings file keeps
 # logical sizes.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

@@ -2,7 +2,6 @@
 # A window that another one covered shows the face of the time now when it is
 # uncovered: on an X server that shares memory, where a tick goes to the window
 # without Qt's backing store, and on one that does not.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 

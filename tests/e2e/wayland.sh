@@ -2,7 +2,6 @@
 # A Wayland session (weston) with Xwayland beside it: the clock runs on X11 there, so
 # that its placement reaches the window manager; a platform the user chose wins; with
 # Wayland alone it runs as a Wayland window.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 WAYLAND_COMMANDS_TEST=$2
 source "$(dirname "$0")/lib.sh"

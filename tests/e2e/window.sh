@@ -3,7 +3,6 @@
 # corners, toggling on-top leaves it in place, a translucent window blends with
 # what lies under it, and a bad colour in the settings file is reported once and
 # costs only its own key.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
