@@ -10,6 +10,15 @@ export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+# The clock's wall clock, moved by the test: libfaketime reads it from a file at
+# every call (start_clock's environment MOVABLE_TIME). set_time "2026-12-15
+# 06:59:57" stands the clock still at that time; set_time "@2026-12-15 06:59:57"
+# lets it run on from there from now on. Qt's timers keep the real time.
+FAKETIME_FILE=$E2E_TMP/faketime
+MOVABLE_TIME=(LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$FAKETIME_FILE" FAKETIME_NO_CACHE=1
+  FAKETIME_DONT_FAKE_MONOTONIC=1)
+# Written whole at once: a clock that read a half-written file would see the real time.
+set_time() { echo "$1" >"$FAKETIME_FILE.new" && mv -f "$FAKETIME_FILE.new" "$FAKETIME_FILE"; }
 
 e2e_cleanup() {
   local pid
@@ -186,6 +195,17 @@ start_clock() {
   E2E_PIDS+=($CLOCK_PID)
   # A loaded machine may take seconds to start it; the wait ends as soon as it shows.
   wait_for 300 "clock_window >/dev/null" || { describe_x_state >&2; fail "the clock's window did not appear ($folder)"; }
+}
+
+# Starts the clock of a program folder at a wall-clock time that stands until
+# its window shows and then runs on: however long the start takes, the clock
+# arms its alarm at that time, and aims its check at an alarm a few seconds on.
+# Extra environment as for start_clock.
+start_clock_at() {
+  local time=$1 folder=$2; shift 2
+  set_time "$time"
+  start_clock "$folder" "${MOVABLE_TIME[@]}" "$@"
+  set_time "@$time"
 }
 
 # Ends the running clock and waits until it is gone: SIGTERM makes it save and

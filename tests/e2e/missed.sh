@@ -7,18 +7,16 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-faketime_file="$E2E_TMP/faketime"
 start_notification_server
 
-# A clock whose time starts at 06:59:45, its alarm at 07:00:00; once it shows,
-# its wall clock jumps to the time given.
+# A clock whose time stands at 06:59:57 while it starts, its alarm at 07:00:00;
+# once it shows, its wall clock jumps to the time given and runs on from there.
 start_and_jump() {
-  echo "@2026-12-15 06:59:45" >"$faketime_file"
+  set_time "2026-12-15 06:59:57"
   start_clock "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0 AlarmText=Vstávej)" \
-    LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$faketime_file" FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1
+    "${MOVABLE_TIME[@]}"
   ! alarm_dialog || fail "the clock rang before the jump"
-  echo "@2026-12-15 $1" >"$faketime_file"
+  set_time "@2026-12-15 $1"
 }
 
 # Two hours on: told once, not rung. The check aimed at 07:00:00 sees the jump.
