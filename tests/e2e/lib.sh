@@ -208,6 +208,18 @@ start_clock_at() {
   set_time "@$time"
 }
 
+# Waits until the running clock has run for five seconds and the window of this
+# id has stood still for a second (the window manager's placing done): a
+# command or an answer is tested on such a clock as well as on a fresh one.
+wait_until_settled() {
+  local id=$1 before now
+  wait_for 600 '[ "$(ps -o etimes= -p "$CLOCK_PID")" -ge 5 ]' || fail "the clock ended before it had run 5 s"
+  before=$(outer_geometry "$id")
+  # Polled once a second: the window must keep its place for that long.
+  wait_for 30 'sleep 0.9; now=$(outer_geometry "$id"); [ "$now" = "$before" ] || { before=$now; false; }' ||
+    fail "the window did not settle: $(outer_geometry "$id")"
+}
+
 # Ends the running clock and waits until it is gone: SIGTERM makes it save and
 # close as its close box does, and a slow build may take a while over that, still
 # holding its windows and whatever sound it plays.
