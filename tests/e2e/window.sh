@@ -7,17 +7,27 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
+# No panel here: the work area is the whole 1024 x 768 screen.
+snap_everywhere() {
+  for snap in "F8 0 0" "F11 724 0" "F9 0 463" "F12 724 463" "ctrl+c 362 232"; do
+    read -r key left top <<<"$snap"
+    xdotool windowactivate --sync "$id" key "$key"
+    wait_for 20 '[ "$(outer_geometry "$id")" = "$left $top 300 305" ]' \
+      || fail "$1: $key put the window at $(outer_geometry "$id")"
+  done
+}
 folder=$(new_program_folder Velikost=1 Width=300)
 start_clock "$folder"
 id=$(clock_window)
-# No panel here: the work area is the whole 1024 x 768 screen.
-for snap in "F8 0 0" "F11 724 0" "F9 0 463" "F12 724 463" "ctrl+c 362 232"; do
-  read -r key left top <<<"$snap"
-  xdotool windowactivate --sync "$id" key "$key"
-  wait_for 20 '[ "$(outer_geometry "$id")" = "$left $top 300 305" ]' \
-    || fail "$key put the window at $(outer_geometry "$id")"
-done
-pass "shortcuts snap the window to the corners and the centre"
+snap_everywhere "fresh"
+pass "shortcuts snap a fresh clock's window to the corners and the centre"
+stop_clock
+# A clock that has run a while, its window placed at the start and left alone.
+start_clock "$folder"
+id=$(clock_window)
+wait_until_settled "$id"
+snap_everywhere "after a while"
+pass "shortcuts snap the window of a clock that has run a while"
 stop_clock
 
 # "Vždy Navrchu" toggled twice at once after the window appears: the window stays
