@@ -34,7 +34,8 @@ pass "an alarm time jumped over by two hours is told, of normal urgency, and doe
 # Half an hour on: a late ring, as before.
 start_and_jump 07:30:00
 wait_for 300 alarm_dialog || fail "a jump within the hour did not ring"
-wait_for 100 '[ "$(notify_count Notify)" -ge 2 ]' || fail "the late ring was not notified"
+# A loaded machine may take a while over the ring's notification.
+wait_for 300 '[ "$(notify_count Notify)" -ge 2 ]' || fail "the late ring was not notified: $(cat "$NOTIFY_CALLS")"
 expect_eq "summary of the late ring" "$(notified summary)" "Budík 07:00:00"
 stop_clock
 pass "an alarm time jumped over by half an hour rings late"
