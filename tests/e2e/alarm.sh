@@ -3,12 +3,29 @@
 # while the time runs five times as fast, so that most seconds are never
 # painted; and with its sound, heard through a PulseAudio sink. Escape and the
 # close box switch it off, and the file says so at once.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-# The clock arms its alarm while it starts, so an alarm time already passed when
+# The clock's time stands at 06:59:58 while it starts (it arms its alarm then, and
+# an alarm time already passed would prove nothing), then runs five times as fast.
+set_time "2026-12-15 06:59:58"
+start_clock "$(new_program_folder Interval=1000 AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 "AlarmText=Vstávej")" \
+  "${MOVABLE_TIME[@]}"
+expect_eq "caption" "$(xdotool getwindowname "$(clock_window)")" "Tikotron - (Alarm: 07:00:00)"
+set_time "@2026-12-15 06:59:58 x5"
+# The check is aimed by real timers at the alarm's time on the fast clock, five
+# times as far as it comes (a minute at most): the ring comes late, within the hour.
+wait_for 300 alarm_dialog || fail "the alarm dialog did not appear"
+pass "the alarm rings at five times the speed with one painting a second"
+
+answer_alarm Escape || fail "Escape did not answer"
+expect_soon "caption after switching off" "Tikotron" xdotool getwindowname "$(clock_window)"
+expect_soon "stored at once" 0 ini_value "$(clock_folder)" AlarmPov
+pass "Escape switches the alarm off and stores it"
+stop_clock
+
+# The sound's ring is at the real time, and an alarm time already passed when
 # the window shows proves nothing. Each try gives the start `lead` real seconds
 # before the alarm (the function named first starts the clock so) and, when the
 # start took longer, tries again with a longer lead.
@@ -22,26 +39,6 @@ start_clock_ahead() {
   done
   fail "the clock took more than 40 s to start"
 }
-
-# The clock's time runs five times as fast, from 5 x lead seconds before 07:00:00.
-start_fast_clock() {
-  local from
-  from=$(date -d "@$(($(date -d '2026-12-15 07:00:00' +%s) - 5 * $1))" '+%Y-%m-%d %H:%M:%S')
-  start_clock "$(new_program_folder Interval=1000 AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 "AlarmText=Vstávej")" \
-    LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$from x5" FAKETIME_DONT_FAKE_MONOTONIC=1
-}
-start_clock_ahead start_fast_clock
-expect_eq "caption" "$(xdotool getwindowname "$(clock_window)")" "Tikotron - (Alarm: 07:00:00)"
-# The check is aimed by real timers at the alarm's time on the fast clock, five
-# times as far as it comes (a minute at most): the ring comes late, within the hour.
-wait_for $((lead * 50 + 300)) alarm_dialog || fail "the alarm dialog did not appear"
-pass "the alarm rings at five times the speed with one painting a second"
-
-answer_alarm Escape || fail "Escape did not answer"
-expect_soon "caption after switching off" "Tikotron" xdotool getwindowname "$(clock_window)"
-expect_soon "stored at once" 0 ini_value "$(clock_folder)" AlarmPov
-pass "Escape switches the alarm off and stores it"
-stop_clock
 
 # The sound, at the real time: the sound stack does not run on a faked clock.
 start_pulse

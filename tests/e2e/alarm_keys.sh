@@ -5,22 +5,24 @@
 # window has the keys, the dialog comes above it without taking them: the typing
 # goes on reaching that window (xev, which prints every key it gets) until the
 # dialog is clicked.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-# A clock whose time starts at 06:59:45 with its alarm at 07:00:00: it rings some
-# 15 s after it starts, time enough to hold a key or give another window the keys.
+# A clock whose time stands at 06:59:57 with its alarm at 07:00:00, until
+# ring_in_a_while lets it run: it rings some 3 s later. In between there is time
+# enough to hold a key or give another window the keys.
 start_ringing_clock() {
-  start_clock "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0)" \
-    LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 06:59:45" FAKETIME_DONT_FAKE_MONOTONIC=1
+  set_time "2026-12-15 06:59:57"
+  start_clock "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0)" "${MOVABLE_TIME[@]}"
 }
+ring_in_a_while() { set_time "@2026-12-15 06:59:57"; }
 
 start_ringing_clock
 folder=$(clock_folder)
 xdotool windowactivate --sync "$(clock_window)" keydown Return
 ! alarm_dialog >/dev/null || fail "the alarm rang before Enter was held down"
+ring_in_a_while
 wait_for 300 alarm_dialog || { xdotool keyup Return; fail "the alarm did not ring"; }
 dialog=$(alarm_dialog)
 wait_for 50 '[ "$(xdotool getactivewindow)" = "$dialog" ]' ||
@@ -47,6 +49,7 @@ wait_for 100 '[ -n "$(x_search --onlyvisible --name "^e2e-keys$")" ]' || fail "x
 other=$(x_search --onlyvisible --name "^e2e-keys$")
 xdotool windowactivate --sync "$other"
 ! alarm_dialog >/dev/null || fail "the alarm rang before the other window had the keys"
+ring_in_a_while
 wait_for 300 alarm_dialog || fail "the alarm did not ring"
 dialog=$(alarm_dialog)
 # Bottom to top, as decimal ids.

@@ -2,21 +2,16 @@
 # An answer to a ring outlives a window that was open across it: the alarm rings
 # while the settings dialog or the time prompt is open, "Vypnout" switches it
 # off, and the settings dialog's OK or the prompt's Esc leaves it off.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
-
-faketime_file="$E2E_TMP/faketime"
 
 # Starts a clock whose alarm is due 10 s after its start, and opens a window of
 # it with the command given ("menu" for the settings dialog, a key otherwise),
 # whose title is the second argument; answers the ring with "Vypnout" (Enter).
 ring_across() {
-  echo "@2026-12-15 07:59:50" >"$faketime_file"
   folder=$(new_program_folder AlarmPov=1 AlarmHod=8 AlarmMin=0 AlarmSec=0 AlarmPlay=0 AlarmText=Vstávej)
-  start_clock "$folder" LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$faketime_file" FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1
+  start_clock_at "2026-12-15 07:59:50" "$folder"
   id=$(clock_window)
   if [ "$1" = menu ]; then
     local windows

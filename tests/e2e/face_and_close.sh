@@ -2,7 +2,6 @@
 # The real clock at a frozen time draws the face where the geometry puts it,
 # and a close through the window manager, or SIGTERM, stores the window for the
 # next start.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

@@ -10,6 +10,15 @@ export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+# The clock's wall clock, moved by the test: libfaketime reads it from a file at
+# every call (start_clock's environment MOVABLE_TIME). set_time "2026-12-15
+# 06:59:57" stands the clock still at that time; set_time "@2026-12-15 06:59:57"
+# lets it run on from there from now on. Qt's timers keep the real time.
+FAKETIME_FILE=$E2E_TMP/faketime
+MOVABLE_TIME=(LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$FAKETIME_FILE" FAKETIME_NO_CACHE=1
+  FAKETIME_DONT_FAKE_MONOTONIC=1)
+# Written whole at once: a clock that read a half-written file would see the real time.
+set_time() { echo "$1" >"$FAKETIME_FILE.new" && mv -f "$FAKETIME_FILE.new" "$FAKETIME_FILE"; }
 
 e2e_cleanup() {
   local pid
@@ -30,6 +39,36 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "PASS: $*"; }
 # Ends the script as skipped (77 for CTest): the rest cannot run on this machine.
 skip() { echo "SKIP: $*"; exit 77; }
+
+# A D-Bus daemon of this test's own, "session" or "system", on a socket in its
+# folder, named then by DBUS_SESSION_BUS_ADDRESS or DBUS_SYSTEM_BUS_ADDRESS. Its
+# configuration names no service folders, so that nothing the machine has
+# installed (a notification daemon, the accessibility bus) starts on demand,
+# and nothing reaches the desktop's own buses.
+start_bus() {
+  local kind=$1
+  local config=$E2E_TMP/$kind-bus.conf address=$E2E_TMP/$kind-bus.address
+  cat >"$config" <<CONFIG
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>$kind</type>
+  <listen>unix:path=$E2E_TMP/$kind-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONFIG
+  dbus-daemon --config-file="$config" --nofork --nopidfile --print-address=3 \
+    3>"$address" >"$E2E_TMP/$kind-bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 100 '[ -s "$address" ]' || fail "the $kind bus did not start: $(cat "$E2E_TMP/$kind-bus.log")"
+  local variable=DBUS_${kind^^}_BUS_ADDRESS
+  export "$variable=$(head -n1 "$address")"
+}
 
 # Starts Xvfb on a free display, with openbox; arguments go to Xvfb.
 e2e_begin() {
@@ -156,6 +195,29 @@ start_clock() {
   E2E_PIDS+=($CLOCK_PID)
   # A loaded machine may take seconds to start it; the wait ends as soon as it shows.
   wait_for 300 "clock_window >/dev/null" || { describe_x_state >&2; fail "the clock's window did not appear ($folder)"; }
+}
+
+# Starts the clock of a program folder at a wall-clock time that stands until
+# its window shows and then runs on: however long the start takes, the clock
+# arms its alarm at that time, and aims its check at an alarm a few seconds on.
+# Extra environment as for start_clock.
+start_clock_at() {
+  local time=$1 folder=$2; shift 2
+  set_time "$time"
+  start_clock "$folder" "${MOVABLE_TIME[@]}" "$@"
+  set_time "@$time"
+}
+
+# Waits until the running clock has run for five seconds and the window of this
+# id has stood still for a second (the window manager's placing done): a
+# command or an answer is tested on such a clock as well as on a fresh one.
+wait_until_settled() {
+  local id=$1 before now
+  wait_for 600 '[ "$(ps -o etimes= -p "$CLOCK_PID")" -ge 5 ]' || fail "the clock ended before it had run 5 s"
+  before=$(outer_geometry "$id")
+  # Polled once a second: the window must keep its place for that long.
+  wait_for 30 'sleep 0.9; now=$(outer_geometry "$id"); [ "$now" = "$before" ] || { before=$now; false; }' ||
+    fail "the window did not settle: $(outer_geometry "$id")"
 }
 
 # Ends the running clock and waits until it is gone: SIGTERM makes it save and
@@ -326,3 +388,7 @@ for key in sys.argv[2:]:
 print(value if isinstance(value, str) else json.dumps(value, ensure_ascii=False, sort_keys=True))
 PY
 }
+
+# Every test has both buses of its own from the start.
+start_bus session
+start_bus system

@@ -3,23 +3,20 @@
 # that the test rewrites): past the alarm time by more than the late-ring hour,
 # the alarm is not rung but told, by a notification or, with no notification
 # service, by a box that does not hold the clock; within the hour it rings late.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-faketime_file="$E2E_TMP/faketime"
 start_notification_server
 
-# A clock whose time starts at 06:59:45, its alarm at 07:00:00; once it shows,
-# its wall clock jumps to the time given.
+# A clock whose time stands at 06:59:57 while it starts, its alarm at 07:00:00;
+# once it shows, its wall clock jumps to the time given and runs on from there.
 start_and_jump() {
-  echo "@2026-12-15 06:59:45" >"$faketime_file"
+  set_time "2026-12-15 06:59:57"
   start_clock "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0 AlarmText=Vstávej)" \
-    LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$faketime_file" FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1
+    "${MOVABLE_TIME[@]}"
   ! alarm_dialog || fail "the clock rang before the jump"
-  echo "@2026-12-15 $1" >"$faketime_file"
+  set_time "@2026-12-15 $1"
 }
 
 # Two hours on: told once, not rung. The check aimed at 07:00:00 sees the jump.
@@ -39,7 +36,8 @@ pass "an alarm time jumped over by two hours is told, of normal urgency, until d
 # Half an hour on: a late ring, as before.
 start_and_jump 07:30:00
 wait_for 300 alarm_dialog || fail "a jump within the hour did not ring"
-wait_for 100 '[ "$(notify_count Notify)" -ge 2 ]' || fail "the late ring was not notified"
+# A loaded machine may take a while over the ring's notification.
+wait_for 300 '[ "$(notify_count Notify)" -ge 2 ]' || fail "the late ring was not notified: $(cat "$NOTIFY_CALLS")"
 expect_eq "summary of the late ring" "$(notified summary)" "Budík 07:00:00"
 expect_eq "text of the late ring" "$(notified body)" "Vstávej
 Budík zvoní se zpožděním 30 min"

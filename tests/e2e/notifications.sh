@@ -4,16 +4,15 @@
 # answering as the dialog's buttons do, its withdrawal at every answer and at a
 # quit, a dismissal that is no answer; and a ring as before with a service that
 # takes no actions, one that never answers, and none at all.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-# A clock whose time starts at 06:59:50 with its alarm at 07:00:00 and a text
-# with markup's characters: it rings some 10 s after it starts.
+# A clock whose time runs from 06:59:57 once it shows, with its alarm at
+# 07:00:00 and a text with markup's characters: it rings some 3 s later.
 start_ringing_clock() {
-  start_clock "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0 "AlarmText=<b>Vstávej</b> & jdi")" \
-    LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 06:59:50" FAKETIME_DONT_FAKE_MONOTONIC=1
+  start_clock_at "2026-12-15 06:59:57" \
+    "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0 "AlarmText=<b>Vstávej</b> & jdi")"
 }
 
 wait_for_ring() {

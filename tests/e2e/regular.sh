@@ -2,20 +2,15 @@
 # A regular alarm of Monday to Friday at 07:30:00, on a faked clock that the
 # test moves: Saturday at the time rings nothing, Monday rings and Enter
 # answers it, and Tuesday at the time rings again.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
-
-# The frozen time is read from a file at every call, so that the test can move it.
-set_time() { echo "$1" >"$E2E_TMP/faketime"; }
 
 folder=$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=30 AlarmSec=0 AlarmPlay=0 AlarmDny=1111100 \
   Cifernik=0 BarvaCif=clWhite BarvaPoz=clBlack BarvaHod=clYellow BarvaMin=clLime BarvaSec=clRed TloustkaSec=0 \
   Velikost=1 Width=344 Pozice=1 Top=0 Left=0)
 set_time "2026-12-19 07:29:58" # a Saturday
-start_clock "$folder" LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$E2E_TMP/faketime" FAKETIME_NO_CACHE=1 \
-  FAKETIME_DONT_FAKE_MONOTONIC=1
+start_clock "$folder" "${MOVABLE_TIME[@]}"
 id=$(clock_window)
 wait_for 100 '[ "$(xdotool getwindowname "$id")" = "Tikotron - (Alarm: 07:30:00 Po–Pá)" ]' ||
   fail "caption: $(xdotool getwindowname "$id")"

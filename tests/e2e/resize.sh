@@ -2,7 +2,6 @@
 # An interactive resize through the window manager (openbox's Alt + right-button
 # drag): once the drag has ended, the clock's outer height is its outer width + 5
 # again, and the face is whole: its lowest dot is inside the window.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

@@ -3,7 +3,6 @@
 # close box, "&Konec") answers nothing, so the file keeps the alarm on; the
 # alarm dialog takes its answer while the settings dialog is open; and a text
 # of 255 characters keeps the dialog on the screen.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
@@ -18,13 +17,12 @@ choose_from_menu() {
   xdotool key "$1" && xdotool keyup "$1"
 }
 
-# A clock whose time starts at 06:59:50, with its alarm at 07:00:00: it rings
-# some 10 s after it starts. (A clock run faster than real time would ring late:
-# the check is aimed by real timers at the wall clock's alarm time, a minute
-# ahead at most.) Waits for the ring.
+# A clock whose time runs from 06:59:57 once it shows, with its alarm at
+# 07:00:00: it rings some 3 s later. (A clock run faster than real time would
+# ring late: the check is aimed by real timers at the wall clock's alarm time, a
+# minute ahead at most.) Waits for the ring.
 ring_soon() {
-  start_clock "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0 "$@")" \
-    LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2026-12-15 06:59:50" FAKETIME_DONT_FAKE_MONOTONIC=1
+  start_clock_at "2026-12-15 06:59:57" "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=0 "$@")"
   wait_for 600 alarm_dialog || { describe_x_state >&2; fail "the alarm dialog did not appear"; }
 }
 

@@ -4,17 +4,14 @@
 # thin hand is one device pixel wide, where a face drawn at 1x and blown up would
 # show only 2 x 2 blocks. A tick shows what it renewed, and the settings file keeps
 # logical sizes.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
 folder=$(new_program_folder Cifernik=0 BarvaCif=clWhite BarvaPoz=clBlack BarvaHod=clYellow BarvaMin=clLime \
   BarvaSec=clRed TloustkaHod=4 TloustkaMin=2 TloustkaSec=0 Interval=200 Velikost=1 Width=344 Pozice=1 Top=0 Left=0)
-# The frozen time is read from a file at every call, so that the test can move it.
-echo "2026-12-15 10:08:30" >"$E2E_TMP/faketime"
-start_clock "$folder" LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$E2E_TMP/faketime" FAKETIME_NO_CACHE=1 \
-  FAKETIME_DONT_FAKE_MONOTONIC=1 QT_SCALE_FACTOR=2
+set_time "2026-12-15 10:08:30"
+start_clock "$folder" "${MOVABLE_TIME[@]}" QT_SCALE_FACTOR=2
 id=$(clock_window)
 client_size() { xwininfo -id "$1" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}'; }
 # Until the window has its size and the first frame is painted.
@@ -50,7 +47,7 @@ pass "$mixed mixed 2 x 2 blocks: the face is drawn at the screen's resolution"
 
 # A tick renews only where the second hand was and is, counted in device pixels:
 # the window must show both places whole.
-echo "2026-12-15 10:08:45" >"$E2E_TMP/faketime"
+set_time "2026-12-15 10:08:45"
 wait_for 100 '[ "$(pixel "$id" 200 320)" = "#FF0000" ]' || fail "the second hand did not move to 45 s"
 expect_eq "where the second hand was" "$(pixel "$id" 335 400)" "#000000"
 pass "a tick renews the hand's old and new places"

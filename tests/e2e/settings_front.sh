@@ -2,7 +2,6 @@
 # The modal settings dialog under a window manager that offers every dialog a
 # minimise button (openbox): minimised, it comes straight back, and a click on the
 # clock while it is open brings it to the front.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

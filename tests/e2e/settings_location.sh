@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The settings file stays beside a program whose folder can be written, and
 # goes to the user's configuration folder for a program in a read-only folder.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Signals from outside: under nohup the terminal's end (SIGHUP) and an ended pipe
 # (SIGPIPE) leave the clock running; SIGUSR1 ends it as a quit that saves.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

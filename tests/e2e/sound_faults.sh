@@ -6,7 +6,6 @@
 # it rings, answers Escape at once, plays the default sound where the chosen one
 # failed, and leaves no helper behind when it ends or is killed.
 # Usage: sound_faults.sh <tikotron> <gst_fault library>
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 GST_FAULT=$2
 source "$(dirname "$0")/lib.sh"

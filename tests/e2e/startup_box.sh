@@ -2,16 +2,12 @@
 # Bad values in the settings file are told at start-up in boxes that hold
 # nothing: with nobody at the screen to answer them, the alarm due a moment
 # after the start rings, the boxes still open beside it.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-faketime_file="$E2E_TMP/faketime"
-echo "@2026-12-15 07:59:57" >"$faketime_file"
-start_clock "$(new_program_folder AlarmPov=1 AlarmHod=8 AlarmMin=0 AlarmSec=0 AlarmPlay=0 AlarmText=Vstávej \
-  AlarmDny=1111100x BarvaCif=clNeco)" \
-  LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$faketime_file" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1
+start_clock_at "2026-12-15 07:59:57" "$(new_program_folder AlarmPov=1 AlarmHod=8 AlarmMin=0 AlarmSec=0 AlarmPlay=0 \
+  AlarmText=Vstávej AlarmDny=1111100x BarvaCif=clNeco)"
 
 # The boxes are titled "Tikotron", the clock's window carries its alarm time.
 wait_for 300 'clock_dialog Tikotron' || { describe_x_state >&2; fail "no box told the bad values"; }

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
 # Hiding into the tray and coming back, with a tray host and without one.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

@@ -2,7 +2,6 @@
 # A tray that takes icons as StatusNotifier items over D-Bus, as most panels do: the
 # icon registers with the tray's watcher and carries the caption as its tooltip, its
 # menu is the tray menu, and a click on it (an activation) brings the window back.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

@@ -2,12 +2,9 @@
 # A window that another one covered shows the face of the time now when it is
 # uncovered: on an X server that shares memory, where a tick goes to the window
 # without Qt's backing store, and on one that does not.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 
-# The frozen time is read from a file at every call, so that the test can move it.
-set_time() { echo "$1" >"$E2E_TMP/faketime"; }
 faces_shared_memory() { grep -q 'memfd:tikotron-face' "/proc/$CLOCK_PID/maps"; }
 
 for server in shared plain; do
@@ -15,8 +12,7 @@ for server in shared plain; do
   folder=$(new_program_folder Cifernik=0 BarvaCif=clWhite BarvaPoz=clBlack BarvaHod=clYellow BarvaMin=clLime \
     BarvaSec=clRed TloustkaSec=0 Velikost=1 Width=344 Pozice=1 Top=0 Left=0)
   set_time "2026-12-19 07:50:15"
-  start_clock "$folder" LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$E2E_TMP/faketime" FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1
+  start_clock "$folder" "${MOVABLE_TIME[@]}"
   id=$(clock_window)
   # The second hand (red, from the centre near 167,160) at 15 s, then at 30 s.
   wait_for 100 'near "$id" 230 160 "#FF0000"' || fail "$server: the clock did not show 07:50:15"

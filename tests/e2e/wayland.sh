@@ -2,7 +2,6 @@
 # A Wayland session (weston) with Xwayland beside it: the clock runs on X11 there, so
 # that its placement reaches the window manager; a platform the user chose wins; with
 # Wayland alone it runs as a Wayland window.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 WAYLAND_COMMANDS_TEST=$2
 SNAP_WINDOW_TEST=$3
@@ -41,7 +40,11 @@ kill -0 "$CLOCK_PID" || fail "the clock ended"
 pass "with Wayland alone the clock is a Wayland window"
 stop_clock
 
-env -u DISPLAY LC_ALL=C.UTF-8 "$WAYLAND_COMMANDS_TEST" || fail "the commands on Wayland"
+# Where Mesa's EGL is installed, Qt's Wayland windows load it: what it keeps to the
+# exit is put down to it (scripts/lsan.supp) only by the slow unwinder, as it has no
+# frame pointers and is unloaded before a sanitizer build's leak check.
+env -u DISPLAY LC_ALL=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0" "$WAYLAND_COMMANDS_TEST" ||
+  fail "the commands on Wayland"
 pass "on Wayland the placement commands and Vždy Navrchu are disabled"
 
 # Close and start again: the window stands where it stood, start after start. weston's

@@ -3,15 +3,13 @@
 # corners, toggling on-top leaves it in place, a translucent window blends with
 # what lies under it, and a bad colour in the settings file is reported once and
 # costs only its own key.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 SNAP_WINDOW_TEST=$2
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-# No panel here: the work area is the whole 1024 x 768 screen. At once after the
-# start, and on a clock that has run a while with its window's place settled.
-snap_all() {
+# No panel here: the work area is the whole 1024 x 768 screen.
+snap_everywhere() {
   for snap in "F8 0 0" "F11 724 0" "F9 0 463" "F12 724 463" "ctrl+c 362 232"; do
     read -r key left top <<<"$snap"
     xdotool windowactivate --sync "$id" key "$key"
@@ -20,14 +18,18 @@ snap_all() {
   done
 }
 folder=$(new_program_folder Velikost=1 Width=300)
-for when in fresh settled; do
-  start_clock "$folder"
-  id=$(clock_window)
-  [ "$when" = fresh ] || wait_for 100 '[ "$(ps -o etimes= -p "$CLOCK_PID")" -ge 5 ]' || fail "the clock did not run 5 s"
-  snap_all "$when"
-  stop_clock
-done
-pass "shortcuts snap the window to the corners and the centre, at once and after 5 s"
+start_clock "$folder"
+id=$(clock_window)
+snap_everywhere "fresh"
+pass "shortcuts snap a fresh clock's window to the corners and the centre"
+stop_clock
+# A clock that has run a while, its window placed at the start and left alone.
+start_clock "$folder"
+id=$(clock_window)
+wait_until_settled "$id"
+snap_everywhere "after a while"
+pass "shortcuts snap the window of a clock that has run a while"
+stop_clock
 
 # Every command that places the window, on a fresh window and a settled one.
 env QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$SNAP_WINDOW_TEST" || fail "the placing commands on a real window"

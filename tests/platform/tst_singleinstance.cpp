@@ -11,7 +11,8 @@
 
 namespace {
 
-const QString Settings = QStringLiteral("/home/user/clock/tikotron.ini");
+// Of this process: the socket's name is the machine's, and tests run side by side.
+const QString Settings = QStringLiteral("/home/user/clock-%1/tikotron.ini").arg(::getpid());
 constexpr uid_t Nobody = 65534;
 
 // A child process of another user that holds the socket of Settings' clock, or

@@ -5,7 +5,6 @@
 # block lost for good (definitely or indirectly) that the suppressions do not
 # put down to the system's libraries.
 # Usage: valgrind_clock.sh path/to/tikotron
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/../e2e/lib.sh"
 suppressions=$(realpath "$(dirname "$0")/valgrind.supp")
