@@ -19,8 +19,10 @@ void WakeX11Screen()
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
-    // Both without an answer: a server without DPMS refuses the first quietly.
-    xcb_dpms_force_level(connection, XCB_DPMS_DPMS_MODE_ON);
+    // A request of an extension the server lacks would end the connection.
+    const xcb_query_extension_reply_t *dpms = xcb_get_extension_data(connection, &xcb_dpms_id);
+    if (dpms && dpms->present)
+        xcb_dpms_force_level(connection, XCB_DPMS_DPMS_MODE_ON);
     xcb_force_screen_saver(connection, XCB_SCREEN_SAVER_RESET);
     xcb_flush(connection);
 }
