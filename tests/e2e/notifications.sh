@@ -222,8 +222,7 @@ pass "a service that starts 3 s after the clock notifies the ring"
 ring_soon
 start_notification_server
 wait_for_notification 0
-as_user Invoke "uint32:$ID" "string:vypnout"
-wait_for 100 '! alarm_dialog' || fail "the action of a service that started during the ring did not answer"
+invoke_until_answered vypnout
 expect_soon "alarm on after the action" "0" ini_value "$(clock_folder)" AlarmPov
 stop_clock
 pass "a service that starts while the alarm rings shows the ring"
@@ -235,8 +234,7 @@ stop_notification_server
 start_notification_server
 wait_for_notification 0
 expect_eq "summary shown by the service come back" "$(notified summary)" "Budík 07:00:00"
-as_user Invoke "uint32:$ID" "string:opakovat"
-wait_for 100 '! alarm_dialog' || fail "the action of the service come back did not answer"
+invoke_until_answered opakovat
 wait_for 100 "withdrawn $ID" || fail "the answer left the notification of the service come back"
 stop_clock
 pass "a service that goes and comes back during the ring shows it again and answers it"
