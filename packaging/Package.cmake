@@ -28,7 +28,7 @@ alarm rings at the set time with a message and a sound. Czech user interface.")
 # in Czech from its translations.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, sound-theme-freedesktop, fonts-liberation, qt6-translations-l10n")
+  "libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, sound-theme-freedesktop, fonts-liberation, qt6-translations-l10n, libcap2-bin")
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
@@ -38,5 +38,9 @@ endif()
 # Help.pdf and the home page open in the desktop's own viewer and browser; a Wayland
 # session with no X display needs Qt's Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+
+# The postinst gives the wake helper its one capability (setcap, from libcap2-bin).
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/postinst)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -30,6 +30,14 @@ depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6multimedia6' <<<"$depends" || fail "the package does not depend on the sound helper's Qt Multimedia: $depends"
 echo "PASS: the dependencies include the sound helper's libraries"
 
+# The wake helper gets its one capability at installation, as Debian's own packages do.
+grep -q 'libcap2-bin' <<<"$depends" || fail "the package does not depend on libcap2-bin for setcap: $depends"
+dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./postinst >"$tmp/postinst" || fail "the package has no postinst"
+grep -qx '    setcap cap_wake_alarm+ep /usr/lib/tikotron/tikotron-wake 2>/dev/null || true' "$tmp/postinst" ||
+  fail "the postinst does not give the wake helper its capability: $(cat "$tmp/postinst")"
+sh -n "$tmp/postinst" || fail "the postinst is no shell script"
+echo "PASS: the postinst gives the wake helper CAP_WAKE_ALARM, with libcap2-bin in Depends"
+
 apt-get install --simulate "$deb" >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log" >&2; fail "apt-get cannot install $(basename "$deb")"; }
 grep -qE '^Inst tikotron |tikotron is already the newest version' "$tmp/apt.log" || { cat "$tmp/apt.log" >&2; fail "apt-get would not install tikotron"; }
 echo "PASS: apt-get install --simulate $(basename "$deb") resolves its dependencies"

@@ -19,6 +19,7 @@ expected=(
   lib/tikotron/Help.pdf
   lib/tikotron/tikotron
   lib/tikotron/tikotron-sound
+  lib/tikotron/tikotron-wake
   share/applications/tikotron.desktop
   share/icons/hicolor/scalable/apps/tikotron.svg
   share/metainfo/$metainfo_id.metainfo.xml
@@ -52,6 +53,13 @@ readelf -d "$helper" | grep -q 'NEEDED.*libQt6Multimedia' || fail "the sound hel
 ! readelf -d "$usr/lib/tikotron/tikotron" | grep -qiE 'NEEDED.*(multimedia|gst|pulse|asound)' \
   || fail "the clock links a sound library: $(readelf -d "$usr/lib/tikotron/tikotron" | grep NEEDED)"
 pass "the sound helper beside the program, the clock free of sound libraries"
+
+# The wake helper holds a capability: it links no Qt, nothing but the C and C++ runtimes.
+wake=$usr/lib/tikotron/tikotron-wake
+[ -x "$wake" ] || fail "the wake helper is not executable"
+needed=$(readelf -d "$wake" | sed -n 's/.*NEEDED.*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')
+[ "$needed" = "libc.so.6 libgcc_s.so.1 libstdc++.so.6 " ] || fail "the wake helper links $needed"
+pass "the wake helper beside the program, on the C and C++ runtimes alone"
 
 # Each PNG is a PNG of its folder's size (width and height are bytes 16-23 of the header).
 for size in 16 22 24 32 48 64 128 256; do
