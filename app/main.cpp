@@ -87,6 +87,9 @@ int main(int argc, char *argv[])
             wake.Aim(ring);
             vigil.SetNextRing(ring);
         };
+        QObject::connect(&vigil, &RingVigil::WantedChanged, &inhibitor, [&inhibitor](bool wanted) {
+            wanted ? inhibitor.Hold() : inhibitor.Release();
+        });
         QObject::connect(fCifernik1, &TfCifernik1::NextRingChanged, &vigil, nextRing);
         nextRing(fCifernik1->NextRing());
         QObject::connect(fAlarm, &TfAlarm::Rang, &vigil, &RingVigil::Rang);
@@ -95,9 +98,6 @@ int main(int argc, char *argv[])
         QObject::connect(&fAlarm->Sound, &AlarmSound::RingingChanged, &vigil, [&vigil](bool ringing) {
             if (!ringing)
                 vigil.Ended();
-        });
-        QObject::connect(&vigil, &RingVigil::WantedChanged, &inhibitor, [&inhibitor](bool wanted) {
-            wanted ? inhibitor.Hold() : inhibitor.Release();
         });
         QuitRequests quitRequests;
         QObject::connect(&quitRequests, &QuitRequests::Requested, fCifernik1, &TfCifernik1::Quit);
