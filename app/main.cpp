@@ -90,6 +90,9 @@ int main(int argc, char *argv[])
         QObject::connect(&vigil, &RingVigil::WantedChanged, &inhibitor, [&inhibitor](bool wanted) {
             wanted ? inhibitor.Hold() : inhibitor.Release();
         });
+        fNastaveni->ShowWakeAbility(wake.AbilityText());
+        QObject::connect(&wake, &WakeTimer::CanWakeChanged, fNastaveni,
+                         [&wake] { fNastaveni->ShowWakeAbility(wake.AbilityText()); });
         QObject::connect(fCifernik1, &TfCifernik1::NextRingChanged, &vigil, nextRing);
         nextRing(fCifernik1->NextRing());
         QObject::connect(fAlarm, &TfAlarm::Rang, &vigil, &RingVigil::Rang);

@@ -42,6 +42,19 @@ bool WakeTimer::KernelCanWake()
     return clock_getres(CLOCK_REALTIME_ALARM, &resolution) == 0;
 }
 
+QString WakeTimer::AbilityText() const
+{
+    if (!KernelCanWake())
+        return QStringLiteral("Počítač se kvůli budíku sám neprobudí: jeho systém neumí budit ze spánku "
+                              "(nemá hodiny reálného času pro buzení).");
+    if (!CanWake())
+        return QStringLiteral("Počítač se kvůli budíku sám neprobudí: pomocný program %1 nemá oprávnění "
+                              "CAP_WAKE_ALARM (nainstalujte balíček tikotron, nebo jako správce spusťte "
+                              "„setcap cap_wake_alarm+ep %2“).")
+            .arg(QLatin1String(WakeProtocol::HelperName), m_helperPath);
+    return QStringLiteral("Počítač se kvůli budíku sám probudí ze spánku (uspání) dvě minuty předem.");
+}
+
 bool WakeTimer::CanWake() const { return KernelCanWake() && (m_ownTimer >= 0 || m_helperMay); }
 
 qint64 WakeTimer::WakeSecond(qint64 ringSecond, qint64 nowSecond)

@@ -31,6 +31,10 @@ public:
     // its helper may.
     bool CanWake() const;
 
+    // What the settings say of it: that the computer wakes itself for the alarm,
+    // or why it does not.
+    QString AbilityText() const;
+
     // The wall-clock second the machine wakes at for a ring, given the time now.
     static qint64 WakeSecond(qint64 ringSecond, qint64 nowSecond);
 

@@ -311,5 +311,9 @@ QWidget *SettingsControls::alarmPage(MediaPlayer &player)
     }
     days->addStretch();
     grid->addLayout(days, 7, 0, 1, 3);
+
+    lProbuzeni.setWordWrap(true);
+    lProbuzeni.setTextFormat(Qt::PlainText);
+    grid->addWidget(&lProbuzeni, 8, 0, 1, 3);
     return page;
 }

@@ -79,6 +79,8 @@ public:
     QLabel lNahled;
     QScrollBar sPismo;
     QLabel lPismo;
+    // Whether the computer wakes itself from sleep for the alarm, and why not.
+    QLabel lProbuzeni;
 
     // Page "Ciferník".
     EditableList HR1;

@@ -113,10 +113,18 @@ SettingsControls &TfNastaveni::Controls()
 {
     if (!m_controls) {
         m_controls = std::make_unique<SettingsControls>(*this, MP1);
+        m_controls->lProbuzeni.setText(m_wakeAbility);
         wireHandlers(*m_controls);
         fixSize();
     }
     return *m_controls;
+}
+
+void TfNastaveni::ShowWakeAbility(const QString &text)
+{
+    m_wakeAbility = text;
+    if (m_controls)
+        m_controls->lProbuzeni.setText(text);
 }
 
 // One size on every page: a layout that kept fitting the dialog to its

@@ -30,6 +30,7 @@ class TfNastaveni : public QDialog
     // Declared before MP1, which goes on a page of the controls: MP1 leaves
     // the page before the controls go.
     std::unique_ptr<SettingsControls> m_controls;
+    QString m_wakeAbility;
 
 public:
     TfNastaveni();
@@ -66,6 +67,9 @@ public:
     // The controls, made and laid out at the first call: as the dialog first
     // opens, or as a test first looks at them.
     SettingsControls &Controls();
+
+    // What the alarm page says of waking the computer from sleep for the alarm.
+    void ShowWakeAbility(const QString &text);
 
     // Makes the controls before the first show.
     void setVisible(bool visible) override;

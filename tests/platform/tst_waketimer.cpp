@@ -59,6 +59,7 @@ private slots:
         WakeTimer timer(QStringLiteral("/nonexistent/helper"));
         // Whether it wakes the machine is the kernel's: these machines have no real-time clock.
         QCOMPARE(timer.CanWake(), WakeTimer::KernelCanWake());
+        QCOMPARE(timer.AbilityText().contains(QStringLiteral("sám neprobudí")), !timer.CanWake());
         timer.Aim(QDateTime::currentDateTime().addSecs(7200));
         QVERIFY2(qAbs(ownAlarmSecondsLeft() - 7080) <= 5, QByteArray::number(ownAlarmSecondsLeft()));
         timer.Aim(QDateTime::currentDateTime().addSecs(3600));
