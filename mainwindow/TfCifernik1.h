@@ -203,6 +203,7 @@ private:
     void stopAlarmCheck();
     void wallClockMoved();
     void watchTimeZone();
+    void offerLoginStart();
     void firstExposed();
     void showFace(bool shown);
 
@@ -213,6 +214,7 @@ private:
     QByteArray m_timeZone;
     // The stored alarm time can ring: no part of it lay outside its range.
     bool m_alarmTimeValid = true;
+    bool m_loginStartOffered = false;
     bool m_closing = false;
     bool m_quitting = false;
     // Runs the resize handler again once the sizes have settled.

@@ -9,10 +9,12 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/TickTiming.h"
 #include "platform/ErrorBox.h"
+#include "platform/LoginStart.h"
 #include "platform/ModalDialog.h"
 #include "settings/DefaultSoundPath.h"
 #include "settings/TfNastaveni.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -151,6 +153,23 @@ void TfCifernik1::Budk1Click()
     // The item's own click has already inverted its check mark.
     SwitchAlarm(Budk1->isChecked());
     Save_Set();
+    if (ClockState.AlarmPov)
+        offerLoginStart();
+}
+
+// A clock that does not start at login leaves nobody to ring after a restart in
+// the night: offered once a run, in a box that holds nothing.
+void TfCifernik1::offerLoginStart()
+{
+    if (m_loginStartOffered || LoginStart(QCoreApplication::applicationFilePath()).IsOn())
+        return;
+    m_loginStartOffered = true;
+    OpenQuestionBox(QStringLiteral("Budík zazvoní, jen když hodiny běží: po restartu počítače je spustí jen "
+                                   "přihlášení. Spouštět hodiny po přihlášení?"),
+                    this, [this] {
+                        SpoustetPoPrihlaseni1->setChecked(true);
+                        Po_Prihlaseni();
+                    });
 }
 
 void TfCifernik1::Cas_AlarmuClick()

@@ -55,6 +55,15 @@ void OpenInformationBox(const QString &message, QWidget *parent)
     OpenBox(NewMessageBox(message, parent, QMessageBox::Information));
 }
 
+void OpenQuestionBox(const QString &message, QWidget *parent, std::function<void()> yes)
+{
+    QMessageBox *box = NewMessageBox(message, parent, QMessageBox::Question);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+    QObject::connect(box, &QMessageBox::accepted, box, [yes = std::move(yes)] { RunHandler(yes); });
+    OpenBox(box);
+}
+
 void ShowException(const std::exception &error)
 {
     ShowErrorBox(MessageOf(error));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <exception>
+#include <functional>
 #include <utility>
 
 // The program's one error box: the message, with "." added when it does not
@@ -12,6 +13,10 @@ void ShowErrorBox(const QString &message);
 void OpenErrorBox(const QString &message, QWidget *parent = nullptr);
 // A box of the same kind with an information icon, shown without waiting.
 void OpenInformationBox(const QString &message, QWidget *parent = nullptr);
+
+// A question of the same kind, shown without waiting: 'yes' runs when it is
+// answered "Ano"; "Ne" or closing it does nothing.
+void OpenQuestionBox(const QString &message, QWidget *parent, std::function<void()> yes);
 
 // Shows what an event handler threw and lets the program go on.
 void ShowException(const std::exception &error);

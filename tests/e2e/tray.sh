@@ -44,8 +44,9 @@ pass "a double click brings the window back and removes the icon"
 xdotool windowactivate --sync "$(clock_window)" key ctrl+m
 wait_for 50 'icon=$(tray_icon) && [ -n "$icon" ]' || fail "no icon in the tray"
 read -r ix iy < <(xwininfo -id "$icon" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x + 5, y + 5}')
+windows=$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '')
 xdotool mousemove "$ix" "$iy" click 3
-wait_for 50 '[ -n "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" ]' || fail "the right button opened no menu"
+wait_for 50 '[ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]' || fail "the right button opened no menu"
 xdotool key z; xdotool keyup z
 wait_for 50 'clock_window' || fail "the menu's Z did not bring the window back"
 pass "the right button on the icon opens the tray menu"

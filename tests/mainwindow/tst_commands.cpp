@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "tests/support/ErrorBoxes.h"
+
 #include <QTest>
 #include <memory>
 
@@ -163,6 +165,28 @@ private slots:
         start({"OnTop=1"});
         QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(window->VdyNavrchu1->isChecked());
+    }
+
+    // The alarm switched on by a clock that does not start at login: the start
+    // at login is offered once, in a box that holds nothing; "Ano" sets it.
+    void alarmOffersLoginStartOnce()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        start();
+        window->Budk1->trigger();
+        QVERIFY(ClockState.AlarmPov);
+        const QList<QMessageBox *> boxes = ErrorBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0]->text().contains(QStringLiteral("Spouštět hodiny po přihlášení?")));
+        QVERIFY(!boxes[0]->isModal());
+        window->Budk1->trigger();
+        window->Budk1->trigger();
+        QCOMPARE(ErrorBoxes().size(), 1);
+        boxes[0]->button(QMessageBox::Yes)->click();
+        QVERIFY(QFile::exists(config.filePath("autostart/tikotron.desktop")));
+        QVERIFY(window->SpoustetPoPrihlaseni1->isChecked());
+        QCOMPARE(OpenBoxTexts(), QStringList{});
     }
 
     // The check mark follows the autostart entry, also one changed by the
