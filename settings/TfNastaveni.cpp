@@ -331,11 +331,8 @@ void TfNastaveni::Uloz()
     update.WriteString(QStringLiteral("BarvaSec"), ColorToString(c.ColorBox4.Value()));
     update.WriteString(QStringLiteral("BarvaPoz"), ColorToString(c.ColorBox5.Value()));
     update.WriteBool(QStringLiteral("Velikost"), c.CH3.isChecked());
-    update.WriteInteger(QStringLiteral("Width"), fCifernik1->OuterWidth());
-    update.WriteInteger(QStringLiteral("Height"), fCifernik1->OuterHeight());
     update.WriteBool(QStringLiteral("Pozice"), c.CH4.isChecked());
-    update.WriteInteger(QStringLiteral("Top"), fCifernik1->OuterTop());
-    update.WriteInteger(QStringLiteral("Left"), fCifernik1->OuterLeft());
+    fCifernik1->WriteGeometry(update);
     update.WriteBool(QStringLiteral("Centrovat"), c.CH5.isChecked());
     update.WriteString(QStringLiteral("Font"), c.cFont.currentText());
     update.WriteString(QStringLiteral("FontSize"), c.cFontSize.currentText());
