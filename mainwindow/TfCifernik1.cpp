@@ -265,20 +265,27 @@ void TfCifernik1::Paint_Clock()
 void TfCifernik1::Save_Set()
 {
     IniUpdate update;
-    // An on-top state that the window system ignores is not stored.
-    if (VdyNavrchu1->isEnabled())
+    // An on-top state that the window system ignores, or has not shown yet, is not stored.
+    if (VdyNavrchu1->isEnabled() && !m_onTopWatch.isActive())
         update.WriteBool(QStringLiteral("OnTop"), VdyNavrchu1->isChecked());
-    WriteGeometry(update);
+    WriteSize(update);
+    WritePlace(update);
     writeAlarmState(update);
     SettingsFile->Write(NASTAVENI, update);
 }
 
-void TfCifernik1::WriteGeometry(IniUpdate &update) const
+void TfCifernik1::WriteSize(IniUpdate &update) const
 {
     if (m_sizeImposed)
         return;
     update.WriteInteger(QStringLiteral("Width"), OuterWidth());
     update.WriteInteger(QStringLiteral("Height"), OuterHeight());
+}
+
+void TfCifernik1::WritePlace(IniUpdate &update) const
+{
+    if (m_sizeImposed)
+        return;
     if (const std::optional<QPoint> place = m_place.Stored(seenPlace())) {
         update.WriteInteger(QStringLiteral("Top"), place->y());
         update.WriteInteger(QStringLiteral("Left"), place->x());

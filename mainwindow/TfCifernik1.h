@@ -57,10 +57,11 @@ public:
 
     // Writes the window geometry, the on-top flag and the alarm state.
     void Save_Set();
-    // The window's size and place as the user chose them, for the settings file:
+    // The window's size, and its place, as the user chose them, for the settings file:
     // nothing that the window manager imposed (a tile's size or place), nor a
     // place the window system does not tell or does not honour.
-    void WriteGeometry(IniUpdate &update) const;
+    void WriteSize(IniUpdate &update) const;
+    void WritePlace(IniUpdate &update) const;
     // The alarm's part of Save_Set: on/off and time, so that an answer to a
     // ring is not undone by the next reading of the file.
     void SaveAlarmState();

@@ -331,8 +331,9 @@ void TfNastaveni::Uloz()
     update.WriteString(QStringLiteral("BarvaSec"), ColorToString(c.ColorBox4.Value()));
     update.WriteString(QStringLiteral("BarvaPoz"), ColorToString(c.ColorBox5.Value()));
     update.WriteBool(QStringLiteral("Velikost"), c.CH3.isChecked());
+    fCifernik1->WriteSize(update);
     update.WriteBool(QStringLiteral("Pozice"), c.CH4.isChecked());
-    fCifernik1->WriteGeometry(update);
+    fCifernik1->WritePlace(update);
     update.WriteBool(QStringLiteral("Centrovat"), c.CH5.isChecked());
     update.WriteString(QStringLiteral("Font"), c.cFont.currentText());
     update.WriteString(QStringLiteral("FontSize"), c.cFontSize.currentText());
