@@ -24,12 +24,14 @@ QRect Covering(double left, double top, double right, double bottom)
 
 } // namespace
 
-TClockState DeviceFace(const TClockState &state, int32_t outerWidth, double ratio)
+TClockState DeviceFace(const TClockState &state, int32_t outerWidth, double ratio, std::optional<QSize> imposedClient)
 {
     if (ratio == 1.0)
         return state;
     TClockState device = state;
-    const FaceSize face = FaceSizeOfWidth(int32_t(std::lround(outerWidth * ratio)));
+    const FaceSize face = imposedClient ? FaceSizeInBox(int32_t(std::lround(imposedClient->width() * ratio)),
+                                                        int32_t(std::lround(imposedClient->height() * ratio)))
+                                        : FaceSizeOfWidth(int32_t(std::lround(outerWidth * ratio)));
     device.CenterX = face.CenterX;
     device.CenterY = face.CenterY;
     device.Radius = face.Radius;

@@ -12,3 +12,8 @@ struct FaceSize
 };
 
 FaceSize FaceSizeOfWidth(int32_t w);
+
+// Where the window manager imposed the window's size (a tile, a maximised
+// window), the face for a client area of width by height: centred in it, its
+// dots within the smaller side, so that a long side leaves no empty corner.
+FaceSize FaceSizeInBox(int32_t width, int32_t height);

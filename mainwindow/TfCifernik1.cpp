@@ -136,7 +136,7 @@ void TfCifernik1::Nakresli_Hodiny()
         SetOuterHeight(st.Height);
     }
     if (st.Pozice)
-        SetOuterPlace(QPoint(st.Left, st.Top));
+        SetStoredPlace(QPoint(st.Left, st.Top));
     if (st.Centrovat)
         Centrovat();
     applyAlarmState();
@@ -191,12 +191,12 @@ void TfCifernik1::applyAlarmState()
 void TfCifernik1::Zmen_Velikost()
 {
     const int w = OuterWidth();
-    const FaceSize face = FaceSizeOfWidth(w);
+    const FaceSize face = m_sizeImposed ? FaceSizeInBox(width(), height()) : FaceSizeOfWidth(w);
     ClockState.CenterX = face.CenterX;
     ClockState.CenterY = face.CenterY;
     ClockState.Radius = face.Radius;
     updateFace();
-    if (OuterHeight() != w + 5 && !m_resizeSettled.isActive())
+    if (!m_sizeImposed && OuterHeight() != w + 5 && !m_resizeSettled.isActive())
         SetOuterHeight(w + 5);
 }
 
@@ -263,7 +263,8 @@ bool TfCifernik1::fitSurface()
 TClockState TfCifernik1::deviceFace(const QTime &now) const
 {
     Read_Time(ClockState, now);
-    return DeviceFace(ClockState, OuterWidth(), devicePixelRatioF());
+    return DeviceFace(ClockState, OuterWidth(), devicePixelRatioF(),
+                      m_sizeImposed ? std::optional<QSize>(size()) : std::nullopt);
 }
 
 void TfCifernik1::Repaint()
@@ -293,13 +294,31 @@ void TfCifernik1::Paint_Clock()
 void TfCifernik1::Save_Set()
 {
     IniUpdate update;
-    update.WriteBool(QStringLiteral("OnTop"), VdyNavrchu1->isChecked());
-    update.WriteInteger(QStringLiteral("Width"), OuterWidth());
-    update.WriteInteger(QStringLiteral("Height"), OuterHeight());
-    update.WriteInteger(QStringLiteral("Top"), OuterTop());
-    update.WriteInteger(QStringLiteral("Left"), OuterLeft());
+    // An on-top state that the window system ignores, or has not shown yet, is not stored.
+    if (VdyNavrchu1->isEnabled() && !m_onTopWatch.isActive())
+        update.WriteBool(QStringLiteral("OnTop"), VdyNavrchu1->isChecked());
+    WriteSize(update);
+    WritePlace(update);
     writeAlarmState(update);
     SettingsFile->Write(NASTAVENI, update);
+}
+
+void TfCifernik1::WriteSize(IniUpdate &update) const
+{
+    if (m_sizeImposed)
+        return;
+    update.WriteInteger(QStringLiteral("Width"), OuterWidth());
+    update.WriteInteger(QStringLiteral("Height"), OuterHeight());
+}
+
+void TfCifernik1::WritePlace(IniUpdate &update) const
+{
+    if (m_sizeImposed)
+        return;
+    if (const std::optional<QPoint> place = m_place.Stored(seenPlace())) {
+        update.WriteInteger(QStringLiteral("Top"), place->y());
+        update.WriteInteger(QStringLiteral("Left"), place->x());
+    }
 }
 
 void TfCifernik1::SaveAlarmState()
@@ -394,7 +413,28 @@ void TfCifernik1::setOuterSize(QSize outer)
             resize(outer);
         return;
     }
-    resize((outer - (frameGeometry().size() - size())).expandedTo(QSize(1, 1)));
+    m_sizeAsked = (outer - (frameGeometry().size() - size())).expandedTo(QSize(1, 1));
+    resize(m_sizeAsked);
+    m_sizeCheck.start();
+}
+
+// A size that the window manager did not give the window, once it has had time
+// to, is one it imposes (a tile, a maximised window): the clock takes the size
+// the window has. The X server is asked, for Qt may believe the size it asked for.
+void TfCifernik1::checkSizeTaken()
+{
+    if (m_resizeSettled.isActive()) {
+        m_sizeCheck.start();
+        return;
+    }
+    const QSize client = ClientSizeOnScreen(*windowHandle()).value_or(size());
+    if (client == m_sizeAsked)
+        return;
+    m_sizeImposed = true;
+    if (client != size())
+        resize(client);
+    else
+        Zmen_Velikost();
 }
 
 // A window larger than the screen's work area is never what the user chose
@@ -414,6 +454,29 @@ void TfCifernik1::SetOuterPlace(QPoint outer)
     move(outer);
 }
 
+void TfCifernik1::SetStoredPlace(QPoint outer)
+{
+    const QPoint inside = InsideArea(outer, outerSize(), workAreaAt(outer));
+    m_place.MoveTo(inside, seenPlace(), outer);
+    move(inside);
+}
+
+// The work area of the monitor that holds the window's middle, or the primary one's.
+QRect TfCifernik1::workAreaAt(QPoint outer) const
+{
+    const QScreen *at = QGuiApplication::screenAt(QRect(outer, outerSize()).center());
+    return (at ? at : QGuiApplication::primaryScreen())->availableGeometry();
+}
+
+// A window shown off the work area (a default place on a small or scaled
+// screen, a monitor gone) is brought wholly inside it; the place to store stays.
+void TfCifernik1::bringInside()
+{
+    const QPoint outer = m_exposed ? outerOrigin() : pos();
+    if (InsideArea(outer, outerSize(), workAreaAt(outer)) != outer)
+        SetStoredPlace(m_place.Stored(seenPlace()).value_or(outer));
+}
+
 void TfCifernik1::SetColor(TColor color)
 {
     m_color = color;
@@ -421,6 +484,11 @@ void TfCifernik1::SetColor(TColor color)
 
 void TfCifernik1::SetStayOnTop(bool onTop)
 {
+    // Disabled where the window system ignores it: the state stays off.
+    if (!VdyNavrchu1->isEnabled()) {
+        VdyNavrchu1->setChecked(false);
+        onTop = false;
+    }
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;
     // Told to the shown window as it is: setWindowFlags() would hide and show it
@@ -499,8 +567,12 @@ void TfCifernik1::resizeEvent(QResizeEvent *event)
     // A window manager resizing the window interactively drops the height asked
     // for during the drag: a size from the window system gets its height once no
     // new size has come for a moment, that is once the drag has ended.
-    if (event->spontaneous())
+    if (event->spontaneous()) {
         m_resizeSettled.start();
+        // A size of the clock's own again: a tile left, a maximised window restored.
+        if (m_sizeImposed && (size() == m_sizeAsked || OuterHeight() == OuterWidth() + 5))
+            m_sizeImposed = false;
+    }
     RunHandler([this] { Zmen_Velikost(); });
 }
 
@@ -508,6 +580,7 @@ void TfCifernik1::showEvent(QShowEvent *)
 {
     // Installed once: a filter installed again only moves to the front.
     windowHandle()->installEventFilter(this);
+    bringInside();
     if (m_exposed)
         return;
     // Learnt once the window manager has placed the window, before its user can

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QFileSystemWatcher>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -36,6 +37,10 @@ public:
     static constexpr int MaxInterval = 1000;
     // The smallest outer size that still shows a face; the height keeps its rule.
     static constexpr QSize MinimumOuterSize{100, 105};
+    // How long the window manager has to give the window a size asked for, and
+    // to show an on-top state asked for, before the clock takes it as refused.
+    static constexpr int SizeMilliseconds = 1000;
+    static constexpr int OnTopMilliseconds = 1500;
 
     TfCifernik1();
 
@@ -54,6 +59,11 @@ public:
 
     // Writes the window geometry, the on-top flag and the alarm state.
     void Save_Set();
+    // The window's size, and its place, as the user chose them, for the settings file:
+    // nothing that the window manager imposed (a tile's size or place), nor a
+    // place the window system does not tell or does not honour.
+    void WriteSize(IniUpdate &update) const;
+    void WritePlace(IniUpdate &update) const;
     // The alarm's part of Save_Set: on/off and time, so that an answer to a
     // ring is not undone by the next reading of the file.
     void SaveAlarmState();
@@ -113,6 +123,13 @@ public:
     // Left and top in one move: read back one at a time, the other would still be
     // the place before the move.
     void SetOuterPlace(QPoint outer);
+    // A stored place, brought wholly inside the work area: stored again as it
+    // is while the window stands there, so that a place on a monitor absent
+    // today is not lost.
+    void SetStoredPlace(QPoint outer);
+    // Whether the window manager imposes the window's size (a tile, a maximised
+    // window): the face then fits the window, whose height follows no rule.
+    bool SizeImposed() const { return m_sizeImposed; }
 
     TColor Color() const { return m_color; }
     void SetColor(TColor color);
@@ -180,7 +197,14 @@ private:
     void createComponents();
     void createMenus();
     void wireHandlers();
-    void disablePlacement();
+    void disableSnapping();
+    void disableOnTop();
+    void watchOnTop(bool saveWhenShown);
+    void onTopWatched();
+    void settledPlace();
+    void checkSizeTaken();
+    QRect workAreaAt(QPoint outer) const;
+    void bringInside();
     void snapTo(Snap snap);
     void readAlarmTime();
     void applyAlarmState();
@@ -225,6 +249,14 @@ private:
     // While the window manager may still be placing a new window.
     QTimer m_placing;
     QSize m_pendingOuter;
+    // The client size last asked for, and whether the window manager gave another.
+    QSize m_sizeAsked;
+    QTimer m_sizeCheck;
+    bool m_sizeImposed = false;
+    // Polls the window manager's answer to an on-top request; saves once it shows.
+    QTimer m_onTopWatch;
+    QElapsedTimer m_onTopAsked;
+    bool m_onTopSave = false;
     QImage m_surface;
     // On X11 the surface's pixels are shared with the X server once the window is
     // on the screen, and a tick shows its boxes without Qt's backing store.

@@ -10,6 +10,7 @@
 #include "platform/LazyIcon.h"
 #include "platform/LoginStart.h"
 #include "platform/ModalDialog.h"
+#include "platform/ScreenPosition.h"
 #include "platform/StatusNotifierTray.h"
 #include "platform/WindowSystem.h"
 #include "settings/TfNastaveni.h"
@@ -80,17 +81,62 @@ void TfCifernik1::createMenus()
     // The shortcuts act while the window has the focus, with the menu closed.
     addActions(Pichytit1->actions());
     addActions(PopupMenu1.actions());
-    if (!WindowsPlaceThemselves(QGuiApplication::platformName()))
-        disablePlacement();
+    if (!WindowsPlaceThemselves(QGuiApplication::platformName())) {
+        m_place.NotTold();
+        disableSnapping();
+        disableOnTop();
+    }
 }
 
-// Where the compositor alone places and stacks windows, these commands would do nothing.
-void TfCifernik1::disablePlacement()
+// Where the window system alone places windows (Wayland's compositor, a tiling
+// window manager), these commands would do nothing: disabled for the session.
+void TfCifernik1::disableSnapping()
 {
     Pichytit1->menuAction()->setEnabled(false);
     for (QAction *item : Pichytit1->actions())
         item->setEnabled(false);
+}
+
+void TfCifernik1::disableOnTop()
+{
+    m_onTopWatch.stop();
     VdyNavrchu1->setEnabled(false);
+    SetStayOnTop(false);
+}
+
+// Once the window manager has placed the new window: a window not where it was
+// asked to stand cannot be placed by the clock, and an on-top state asked for
+// at the start must show by now.
+void TfCifernik1::settledPlace()
+{
+    m_place.Placed(seenPlace());
+    if (!m_place.Honoured())
+        disableSnapping();
+    if (VdyNavrchu1->isChecked())
+        watchOnTop(false);
+}
+
+// The window manager shows an on-top window with _NET_WM_STATE_ABOVE; one that
+// does not show it in a while ignores the state.
+void TfCifernik1::watchOnTop(bool saveWhenShown)
+{
+    m_onTopSave = saveWhenShown;
+    m_onTopAsked.start();
+    m_onTopWatch.start();
+    onTopWatched();
+}
+
+void TfCifernik1::onTopWatched()
+{
+    const std::optional<bool> above = m_exposed ? WindowStateHolds(*windowHandle(), "_NET_WM_STATE_ABOVE") : std::nullopt;
+    if (!VdyNavrchu1->isChecked() || !above || *above) {
+        m_onTopWatch.stop();
+        if (m_onTopSave && VdyNavrchu1->isChecked())
+            Save_Set();
+        return;
+    }
+    if (m_onTopAsked.elapsed() >= OnTopMilliseconds)
+        disableOnTop();
 }
 
 void TfCifernik1::wireHandlers()
@@ -101,7 +147,12 @@ void TfCifernik1::wireHandlers()
     connect(&m_resizeSettled, &QTimer::timeout, this, Guarded([this] { Zmen_Velikost(); }));
     m_placing.setSingleShot(true);
     m_placing.setInterval(3000);
-    connect(&m_placing, &QTimer::timeout, this, [this] { m_place.Placed(seenPlace()); });
+    connect(&m_placing, &QTimer::timeout, this, Guarded([this] { settledPlace(); }));
+    m_sizeCheck.setSingleShot(true);
+    m_sizeCheck.setInterval(SizeMilliseconds);
+    connect(&m_sizeCheck, &QTimer::timeout, this, Guarded([this] { checkSizeTaken(); }));
+    m_onTopWatch.setInterval(50);
+    connect(&m_onTopWatch, &QTimer::timeout, this, Guarded([this] { onTopWatched(); }));
     connect(Centrovat1, &QAction::triggered, this, Guarded([this] { Centrovat(); }));
     connect(Vlevonahoe1, &QAction::triggered, this, Guarded([this] { Vlevo_Nahore(); }));
     connect(Vlevodole1, &QAction::triggered, this, Guarded([this] { Vlevo_Dole(); }));
@@ -173,9 +224,13 @@ void TfCifernik1::Vpravo_Dole()
 
 void TfCifernik1::On_Top()
 {
-    // The item's own click has already toggled its check mark.
+    // The item's own click has already toggled its check mark. Stored once the
+    // window manager shows the state: one that it ignores is not the user's.
     SetStayOnTop(VdyNavrchu1->isChecked());
-    Save_Set();
+    if (VdyNavrchu1->isChecked() && m_exposed)
+        watchOnTop(true);
+    else
+        Save_Set();
 }
 
 void TfCifernik1::Po_Prihlaseni()

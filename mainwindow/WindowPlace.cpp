@@ -1,5 +1,7 @@
 #include "mainwindow/WindowPlace.h"
 
+#include <algorithm>
+
 void WindowPlace::Shown(QPoint asked)
 {
     m_asked = asked;
@@ -9,6 +11,11 @@ void WindowPlace::Shown(QPoint asked)
 void WindowPlace::Placed(const Seen &seen)
 {
     m_placing = false;
+    if (seen.client && m_asked) {
+        const QPoint offset = *seen.client - *m_asked;
+        if (offset.x() < 0 || offset.y() < 0 || offset.x() > MaxFrame || offset.y() > MaxFrame)
+            m_honoured = false;
+    }
     Outer(seen);
 }
 
@@ -32,9 +39,11 @@ QPoint WindowPlace::Outer(const Seen &seen)
 }
 
 // The offset is learnt once more before the place asked at the start is dropped.
-void WindowPlace::MoveTo(QPoint outer, const Seen &seen)
+void WindowPlace::MoveTo(QPoint outer, const Seen &seen, std::optional<QPoint> kept)
 {
     Outer(seen);
+    m_kept = kept;
+    m_keptAt = outer;
     m_asked.reset();
     if (!seen.client || !m_offset) {
         m_pending.reset();
@@ -42,4 +51,27 @@ void WindowPlace::MoveTo(QPoint outer, const Seen &seen)
     }
     m_pending = outer;
     m_pendingUntil = seen.at + MoveMilliseconds;
+}
+
+void WindowPlace::NotTold()
+{
+    m_honoured = false;
+}
+
+std::optional<QPoint> WindowPlace::Stored(const Seen &seen)
+{
+    if (!m_honoured)
+        return std::nullopt;
+    const QPoint at = Outer(seen);
+    if (m_kept && at == m_keptAt)
+        return m_kept;
+    m_kept.reset();
+    return at;
+}
+
+QPoint InsideArea(QPoint outer, QSize size, const QRect &area)
+{
+    const int left = std::max(area.left(), std::min(outer.x(), area.right() + 1 - size.width()));
+    const int top = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - size.height()));
+    return {left, top};
 }

@@ -343,11 +343,10 @@ void TfNastaveni::Uloz()
     for (const auto &[key, text] : values.Values())
         if (!m_loaded.contains(key) || m_loaded.value(key) != text)
             update.WriteString(key, text);
-    // Where the window stands now, for "Pamatovat si velikost" and "pozici".
-    update.WriteInteger(QStringLiteral("Width"), fCifernik1->OuterWidth());
-    update.WriteInteger(QStringLiteral("Height"), fCifernik1->OuterHeight());
-    update.WriteInteger(QStringLiteral("Top"), fCifernik1->OuterTop());
-    update.WriteInteger(QStringLiteral("Left"), fCifernik1->OuterLeft());
+    // Where the window stands now, for "Pamatovat si velikost" and "pozici":
+    // nothing that the window manager imposed or does not tell.
+    fCifernik1->WriteSize(update);
+    fCifernik1->WritePlace(update);
     SettingsFile->Write(NASTAVENI, update);
     accept();
 }

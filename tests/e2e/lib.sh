@@ -389,6 +389,19 @@ print(value if isinstance(value, str) else json.dumps(value, ensure_ascii=False,
 PY
 }
 
+# Starts Xvfb on a free display with i3, a tiling window manager, in a minimal
+# configuration: no borders, no bar. The clock's window fills the screen as a tile.
+e2e_begin_i3() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 100 '[ -s "$E2E_TMP/display" ]' || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+  printf '# i3 config file (v4)\nfont pango:monospace 8\ndefault_border none\nbar {\n  mode invisible\n}\n' >"$E2E_TMP/i3.conf"
+  i3 -c "$E2E_TMP/i3.conf" >"$E2E_TMP/i3.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 150 'xprop -root I3_SOCKET_PATH | grep -q /' || fail "i3 did not start: $(cat "$E2E_TMP/i3.log")"
+}
+
 # Every test has both buses of its own from the start.
 start_bus session
 start_bus system

@@ -69,3 +69,12 @@ pass "close and start again put the window back where it stood ($first)"
 # on a fresh window and a settled one.
 env QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$SNAP_WINDOW_TEST" || fail "the placing commands on Xwayland"
 pass "on Xwayland the placing commands ask for the place they set"
+
+# Run natively, where no window is told its place: the close stores the size but
+# leaves the place stored on X11 as it was.
+folder=$(new_program_folder Pozice=1 Left=200 Top=150 Velikost=1 Width=300)
+start_wayland_clock "$folder" -u DISPLAY QT_QPA_PLATFORM=wayland
+stop_clock
+expect_eq "place after a native close" "$(ini_value "$folder" Left) $(ini_value "$folder" Top)" "200 150"
+expect_eq "size after a native close" "$(ini_value "$folder" Width) $(ini_value "$folder" Height)" "300 305"
+pass "a native Wayland close keeps the stored place and stores the size"

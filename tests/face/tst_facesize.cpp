@@ -1,5 +1,6 @@
 #include "face/FaceSize.h"
 
+#include <QSize>
 #include <QTest>
 
 class TestFaceSize : public QObject
@@ -29,6 +30,26 @@ private slots:
         QCOMPARE(face.CenterX, centerX);
         QCOMPARE(face.CenterY, centerY);
         QCOMPARE(face.Radius, radius);
+    }
+
+    // A size the window manager imposes: the dial in the middle, its radius
+    // 0.42 of the smaller side, whichever side that is.
+    void imposedBox_data()
+    {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QList<int>>("centreAndRadius");
+        QTest::newRow("i3's tile") << QSize(1024, 768) << QList{512, 384, 322};
+        QTest::newRow("tall") << QSize(300, 900) << QList{150, 450, 126};
+        QTest::newRow("odd sides") << QSize(1021, 691) << QList{510, 345, 290};
+        QTest::newRow("smallest") << QSize(100, 105) << QList{50, 52, 42};
+    }
+
+    void imposedBox()
+    {
+        QFETCH(QSize, box);
+        QFETCH(QList<int>, centreAndRadius);
+        const FaceSize face = FaceSizeInBox(box.width(), box.height());
+        QCOMPARE((QList<int>{face.CenterX, face.CenterY, face.Radius}), centreAndRadius);
     }
 
     // A reciprocal a few bits off turns exact quotients such as 344 / 2.15 = 160

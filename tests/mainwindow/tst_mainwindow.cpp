@@ -150,14 +150,33 @@ private slots:
         QCOMPARE(window->OuterTop(), 220);
     }
 
+    void storedPositionIsRestored_data()
+    {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("shown");
+        // A 344 x 361 window (its size before the first show) on the 800 x 800 offscreen screen.
+        QTest::newRow("inside") << QPoint(33, 100) << QPoint(33, 100);
+        QTest::newRow("above the top") << QPoint(33, -8) << QPoint(33, 0);
+        QTest::newRow("far right and below") << QPoint(3000, 2000) << QPoint(456, 439);
+        QTest::newRow("left of the screen") << QPoint(-500, 451) << QPoint(0, 439);
+    }
+
+    // The window stands wholly on the screen; the file keeps the place stored
+    // (a monitor absent today) until the window is moved.
     void storedPositionIsRestored()
     {
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, shown);
         folder = std::make_unique<TestProgramFolder>();
-        folder->writeSettings({"Pozice=1", "Top=-8", "Left=33"});
+        folder->writeSettings({"Pozice=1", QStringLiteral("Top=%1").arg(stored.y()), QStringLiteral("Left=%1").arg(stored.x())});
         window = std::make_unique<TfCifernik1>();
         window->Nakresli_Hodiny();
-        QCOMPARE(window->OuterLeft(), 33);
-        QCOMPARE(window->OuterTop(), -8);
+        QCOMPARE(QPoint(window->OuterLeft(), window->OuterTop()), shown);
+        window->Save_Set();
+        QCOMPARE(QPoint(folder->value("Left").toInt(), folder->value("Top").toInt()), stored);
+        window->Vlevo_Nahore();
+        window->Save_Set();
+        QCOMPARE(QPoint(folder->value("Left").toInt(), folder->value("Top").toInt()), QPoint(0, 0));
     }
 
     void alarmCaption_data()

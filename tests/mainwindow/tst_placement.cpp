@@ -97,6 +97,74 @@ private slots:
         QCOMPARE(place.Outer({QPoint(16, 500), {}, 5000}), QPoint(10, 473));
     }
 
+    // A window manager that put the new window elsewhere than asked (a tile at
+    // the screen's corner, a window it centres) does not honour the place: none
+    // is stored. A frame's offset right of and below the place asked is no sign.
+    void placeHonouredOnlyWithinAFrame_data()
+    {
+        QTest::addColumn<QPoint>("client");
+        QTest::addColumn<bool>("honoured");
+        QTest::newRow("openbox's frame") << QPoint(221, 233) << true;
+        QTest::newRow("no frame") << QPoint(220, 213) << true;
+        QTest::newRow("tiled at the corner") << QPoint(0, 0) << false;
+        QTest::newRow("centred far right") << QPoint(400, 213) << false;
+        QTest::newRow("below, beyond a frame") << QPoint(221, 213 + WindowPlace::MaxFrame + 1) << false;
+    }
+
+    void placeHonouredOnlyWithinAFrame()
+    {
+        QFETCH(QPoint, client);
+        QFETCH(bool, honoured);
+        WindowPlace place;
+        place.Shown({220, 213});
+        place.Placed({client, {}, 3000});
+        QCOMPARE(place.Honoured(), honoured);
+        QCOMPARE(place.Stored({client, {}, 4000}).has_value(), honoured);
+    }
+
+    // Where the window system tells no window its place, none is stored.
+    void placeNotToldIsNotStored()
+    {
+        WindowPlace place;
+        place.NotTold();
+        place.MoveTo({30, 40}, {std::nullopt, QPoint(30, 40), 0});
+        QVERIFY(!place.Stored({std::nullopt, QPoint(-3, -30), 10}));
+    }
+
+    // A stored place brought on the screen is stored as it was while the window
+    // stands where it was brought; once moved, the window's own place.
+    void keptPlaceStaysUntilTheWindowMoves()
+    {
+        WindowPlace place = settledAt220();
+        place.MoveTo({680, 419}, {QPoint(221, 233), {}, 6000}, QPoint(3000, 2000));
+        QCOMPARE(place.Stored({QPoint(221, 233), {}, 6001}), QPoint(3000, 2000));
+        QCOMPARE(place.Stored({QPoint(681, 439), {}, 6100}), QPoint(3000, 2000));
+        QCOMPARE(place.Stored({QPoint(101, 120), {}, 9000}), QPoint(100, 100));
+        QCOMPARE(place.Stored({QPoint(681, 439), {}, 9100}), QPoint(680, 419));
+    }
+
+    void insideArea_data()
+    {
+        QTest::addColumn<QPoint>("outer");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("inside");
+        // A 1024 x 738 work area below a 30 pixel panel at the top.
+        QTest::newRow("inside") << QPoint(100, 100) << QSize(344, 349) << QPoint(100, 100);
+        QTest::newRow("off right and below") << QPoint(3000, 2000) << QSize(344, 349) << QPoint(680, 419);
+        QTest::newRow("under the panel") << QPoint(10, 5) << QSize(344, 349) << QPoint(10, 30);
+        QTest::newRow("left of the screen") << QPoint(-3000, 200) << QSize(344, 349) << QPoint(0, 200);
+        QTest::newRow("bottom just out") << QPoint(0, 420) << QSize(344, 349) << QPoint(0, 419);
+        QTest::newRow("larger than the area") << QPoint(500, 500) << QSize(1100, 800) << QPoint(0, 30);
+    }
+
+    void insideArea()
+    {
+        QFETCH(QPoint, outer);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, inside);
+        QCOMPARE(InsideArea(outer, size, QRect(0, 30, 1024, 738)), inside);
+    }
+
     // Where no server can say, Qt's own idea of the frame is the place.
     void withoutServerTheFrameIsThePlace()
     {
