@@ -7,12 +7,21 @@
 #include "platform/ErrorBox.h"
 #include "settings/TfNastaveni.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextLayout>
 
 namespace {
+
+// A screen reader announces an alert whichever program has the keyboard.
+QAccessibleInterface *AlertFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1StringView(TfAlarm::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+}
 
 constexpr int ClientWidth = 285;
 constexpr int ClientHeight = 145;
@@ -77,6 +86,7 @@ void Colour(QLabel &label, const QColor &color)
 
 TfAlarm::TfAlarm()
 {
+    QAccessible::installFactory(AlertFactory);
     setWindowTitle(QStringLiteral("Alarm"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFont(PixelFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, 11, false));
@@ -180,6 +190,8 @@ void TfAlarm::Ring(const QString &text, const QString &timeText, qint64 lateSeco
     raise();
     if (clockActive)
         activateWindow();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     QList<DesktopNotification::Action> actions;
     for (const AnswerOf &answer : Answers)
         actions.append({QString::fromUtf16(answer.key), QString::fromUtf16(answer.caption).remove(u'&')});

@@ -5,6 +5,7 @@
 #include "face/ClockPainter.h"
 #include "face/DeviceFace.h"
 #include "face/FaceSize.h"
+#include "mainwindow/FaceAccessible.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/TickTiming.h"
 #include "mainwindow/ClockState.h"
@@ -57,6 +58,8 @@ QString ReadString(const QString &key, const QString &defaultValue)
 
 TfCifernik1::TfCifernik1() : m_color(clBtnFace)
 {
+    // Before anything asks for the window's interface, which Qt then keeps.
+    FaceAccessible::Install(metaObject()->className());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(PlainCaption);
@@ -73,6 +76,7 @@ void TfCifernik1::createComponents()
     Image1.setParent(this);
     Image1.setPixmap(QIcon(QStringLiteral(":/loudspeaker.svg")).pixmap(32, 32));
     Image1.setGeometry(2, 2, 32, 32);
+    Image1.setAccessibleName(QStringLiteral("Budík zapnut"));
     Image1.hide();
 
     Timer1.setTimerType(Qt::PreciseTimer);
@@ -207,6 +211,7 @@ void TfCifernik1::Updejtni()
     const QRegion renewed = renewFace(m_renewWhole);
     if (!renewed.isEmpty() && !showAtOnce(renewed))
         repaint(LogicalRegion(renewed, devicePixelRatioF()));
+    FaceAccessible::TellMinuteTurned(this, m_toldMinute);
     if (ClockState.AlarmPov && m_nextRing.isValid() && WallClock() >= m_nextRing)
         checkAlarm();
     if (Timer1.isSingleShot())

@@ -245,6 +245,7 @@ private:
     QTimer m_resizeSettled;
     bool m_exposed = false; // once on the screen: the frame is known
     bool m_faceShown = false; // exposed now: the face is ticked
+    int m_toldMinute = -1; // the minute of day screen readers were last told of
     mutable WindowPlace m_place;
     // While the window manager may still be placing a new window.
     QTimer m_placing;

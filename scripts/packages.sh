@@ -14,6 +14,7 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev valgrind
   weston xwayland qt6-wayland python3 python3-dbus python3-gi
   i3-wm
+  at-spi2-core python3-pyatspi
 )
 # What bench/peers.sh needs beyond the tests: the peer clocks and the X library for its
 # frame-watching helper.

@@ -51,9 +51,12 @@ void MakeScrollBar(QScrollBar &bar, int minimum, int maximum, int position)
     bar.setValue(position);
 }
 
-QLabel *Caption(const QString &text, QWidget *parent)
+// A screen reader names the control it labels (its buddy) by the caption.
+QLabel *Caption(const QString &text, QWidget *parent, QWidget *labelled = nullptr)
 {
-    return new QLabel(text, parent);
+    auto *caption = new QLabel(text, parent);
+    caption->setBuddy(labelled);
+    return caption;
 }
 
 // A page holding one captioned group box; the group box's grid is returned.
@@ -153,7 +156,7 @@ QWidget *SettingsControls::colourPage()
     }};
     int row = 0;
     for (const auto &[box, caption] : boxes) {
-        grid->addWidget(Caption(caption, page), row, 0);
+        grid->addWidget(Caption(caption, page, box), row, 0);
         grid->addWidget(box, row++, 1, 1, 2);
     }
     CH8.setText(QStringLiteral("Průhledné pozadí (Funguje v OS Win 2000 a XP)"));
@@ -162,6 +165,7 @@ QWidget *SettingsControls::colourPage()
     sPruhlednost.setEnabled(false);
     lPruhlednost.setText(QStringLiteral("200"));
     lPruhlednost.setEnabled(false);
+    sPruhlednost.setAccessibleName(QStringLiteral("Průhlednost"));
     grid->addWidget(&sPruhlednost, row, 0, 1, 2);
     grid->addWidget(&lPruhlednost, row, 2);
     return page;
@@ -186,7 +190,7 @@ QWidget *SettingsControls::otherPage()
     MakeScrollBar(pInt, 1, 1000, 100);
     lInt.setText(QStringLiteral("100"));
     lInt.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(Caption(QStringLiteral("UpDate (ms):"), page), 1, 0);
+    grid->addWidget(Caption(QStringLiteral("UpDate (ms):"), page, &pInt), 1, 0);
     grid->addWidget(&lInt, 1, 1);
     grid->addWidget(&pInt, 2, 0, 1, 2);
     return page;
@@ -201,8 +205,8 @@ QWidget *SettingsControls::fontPage()
                      {"6", "7", "8", "9", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "30", "32", "34",
                       "40", "48"},
                      QStringLiteral("18"));
-    grid->addWidget(Caption(QStringLiteral("Písmo:"), page), 0, 0, 1, 2);
-    grid->addWidget(Caption(QStringLiteral("Velikost:"), page), 0, 2);
+    grid->addWidget(Caption(QStringLiteral("Písmo:"), page, &cFont), 0, 0, 1, 2);
+    grid->addWidget(Caption(QStringLiteral("Velikost:"), page, &cFontSize), 0, 2);
     grid->addWidget(&cFont, 1, 0, 1, 2);
     grid->addWidget(&cFontSize, 1, 2);
 
@@ -216,7 +220,7 @@ QWidget *SettingsControls::fontPage()
     lPismo.setText(QStringLiteral("20"));
     lPismo.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lPismo.setEnabled(false);
-    grid->addWidget(Caption(QStringLiteral("Pozice písma:"), page), 3, 0);
+    grid->addWidget(Caption(QStringLiteral("Pozice písma:"), page, &sPismo), 3, 0);
     grid->addWidget(&lPismo, 3, 1);
     grid->addWidget(&sPismo, 4, 0, 1, 2);
     return page;
@@ -238,8 +242,11 @@ QWidget *SettingsControls::facePage()
         MakeEditableList(*length, lengths, lengths.at(5)); // 0.75
         auto *hand = new QGroupBox(caption, page);
         auto *boxes = new QGridLayout(hand);
-        boxes->addWidget(Caption(QStringLiteral("Tloušťka"), hand), 0, 0);
-        boxes->addWidget(Caption(QStringLiteral("Délka"), hand), 0, 1);
+        // The group box names the hand, the caption what of it.
+        boxes->addWidget(Caption(QStringLiteral("Tloušťka"), hand, width), 0, 0);
+        boxes->addWidget(Caption(QStringLiteral("Délka"), hand, length), 0, 1);
+        width->setAccessibleName(caption + QStringLiteral(" – tloušťka"));
+        length->setAccessibleName(caption + QStringLiteral(" – délka"));
         boxes->addWidget(width, 1, 0);
         boxes->addWidget(length, 1, 1);
         grid->addWidget(hand, place / 2, place % 2);
@@ -247,7 +254,7 @@ QWidget *SettingsControls::facePage()
     MakeEditableList(cKolecka, Numbers(1, 15), QStringLiteral("5"));
     auto *dots = new QGroupBox(QStringLiteral("Kolečka"), page);
     auto *dotBoxes = new QGridLayout(dots);
-    dotBoxes->addWidget(Caption(QStringLiteral("Velikost"), dots), 0, 0);
+    dotBoxes->addWidget(Caption(QStringLiteral("Velikost"), dots, &cKolecka), 0, 0);
     dotBoxes->addWidget(&cKolecka, 1, 0);
     dotBoxes->setColumnStretch(1, 1);
     grid->addWidget(dots, 1, 1);
@@ -268,7 +275,10 @@ QWidget *SettingsControls::alarmPage(MediaPlayer &player)
     time->addWidget(Caption(QStringLiteral(":"), page));
     time->addWidget(&AS);
     time->addStretch();
-    grid->addWidget(Caption(QStringLiteral("Čas Alarmu:"), page), 0, 0);
+    AH.setAccessibleName(QStringLiteral("hodiny"));
+    AM.setAccessibleName(QStringLiteral("minuty"));
+    AS.setAccessibleName(QStringLiteral("sekundy"));
+    grid->addWidget(Caption(QStringLiteral("Čas Alarmu:"), page, &AH), 0, 0);
     grid->addLayout(time, 1, 0);
 
     CH6.setText(QStringLiteral("Povoleno"));
@@ -279,13 +289,16 @@ QWidget *SettingsControls::alarmPage(MediaPlayer &player)
     tAlarmText.setMaxLength(AlarmTextTypedLimit);
     tAlarmText.setValidator(new SingleLineText(&tAlarmText));
     tFileName.setValidator(new SingleLineText(&tFileName));
-    grid->addWidget(Caption(QStringLiteral("Text Alarmu:"), page), 2, 0);
+    grid->addWidget(Caption(QStringLiteral("Text Alarmu:"), page, &tAlarmText), 2, 0);
     grid->addWidget(&tAlarmText, 3, 0, 1, 3);
 
     Button3.setText(QStringLiteral("..."));
     Button3.setAutoDefault(false);
     Button3.setMaximumWidth(32);
-    grid->addWidget(Caption(QStringLiteral("Zvukový soubor:"), page), 4, 0);
+    Button3.setAccessibleName(QStringLiteral("Vybrat zvukový soubor"));
+    player.PlayButton.setAccessibleName(QStringLiteral("Přehrát zvuk"));
+    player.StopButton.setAccessibleName(QStringLiteral("Zastavit zvuk"));
+    grid->addWidget(Caption(QStringLiteral("Zvukový soubor:"), page, &tFileName), 4, 0);
     grid->addWidget(&tFileName, 5, 0);
     grid->addWidget(&Button3, 5, 1);
     grid->addWidget(&player, 5, 2);
@@ -294,7 +307,7 @@ QWidget *SettingsControls::alarmPage(MediaPlayer &player)
 
     MakeEditableList(cZdrimnout, Numbers(2, 9), QStringLiteral("5"));
     auto *snooze = new QHBoxLayout;
-    snooze->addWidget(Caption(QStringLiteral("Zdřímnot si na:"), page));
+    snooze->addWidget(Caption(QStringLiteral("Zdřímnot si na:"), page, &cZdrimnout));
     snooze->addWidget(&cZdrimnout);
     snooze->addWidget(Caption(QStringLiteral("minut."), page));
     snooze->addStretch();
