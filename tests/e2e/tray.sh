@@ -44,9 +44,14 @@ pass "a double click brings the window back and removes the icon"
 xdotool windowactivate --sync "$(clock_window)" key ctrl+m
 wait_for 50 'icon=$(tray_icon) && [ -n "$icon" ]' || fail "no icon in the tray"
 read -r ix iy < <(xwininfo -id "$icon" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x + 5, y + 5}')
+# A click that a loaded tray host has not yet passed to the new icon is given again.
 windows=$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '')
-xdotool mousemove "$ix" "$iy" click 3
-wait_for 50 '[ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]' || fail "the right button opened no menu"
+menu_open() { [ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]; }
+for _ in 1 2 3 4 5; do
+  xdotool mousemove "$ix" "$iy" click 3
+  wait_for 30 menu_open && break
+done
+menu_open || fail "the right button opened no menu"
 xdotool key z; xdotool keyup z
 wait_for 50 'clock_window' || fail "the menu's Z did not bring the window back"
 pass "the right button on the icon opens the tray menu"
