@@ -8,7 +8,6 @@
 # Usage: bench/longrun.sh [minutes] [path to tikotron]   (default 60, build/tikotron)
 minutes=${1:-60}
 TIKOTRON=$(realpath "${2:-$(dirname "$0")/../build/tikotron}")
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$minutes" "$TIKOTRON"
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 e2e_begin
 

@@ -1,14 +1,12 @@
 # Sourced by the whole-process benchmarks with their arguments: installs what they need,
-# builds the clock, runs the calling script again inside a session bus of its own (so that
-# nothing reaches a desktop's bus and nothing outlives the run), and there starts one Xvfb
-# with openbox. Leaves TIKOTRON naming the clock and the helpers of tests/e2e/lib.sh.
+# builds the clock, and starts one Xvfb with openbox and buses of the run's own (lib.sh's,
+# so that nothing reaches a desktop's bus and nothing outlives the run). Leaves TIKOTRON naming the clock and the helpers of tests/e2e/lib.sh.
 build=${BUILD_DIR:-build}
-if [ -z "${BENCH_IN_SESSION:-}" ]; then
+if [ -z "${BENCH_BUILT:-}" ]; then
   source scripts/packages.sh
   scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
   cmake -S . -B "$build" >/dev/null
   cmake --build "$build" --target tikotron --parallel "$(nproc)" >/dev/null
-  BENCH_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
 TIKOTRON=$(readlink -f "$build/tikotron")
