@@ -3,6 +3,7 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/ProgramFiles.h"
 #include "mainwindow/TfCifernik1.h"
+#include "settings/SettingsKeys.h"
 #include "settings/TfNastaveni.h"
 #include "../support/FileBytes.h"
 #include "../support/ModalAnswerer.h"
@@ -17,6 +18,68 @@ namespace {
 QByteArray Golden(const QString &name)
 {
     return contents(QStringLiteral(GOLDEN_DIR "/") + name);
+}
+
+// A value of the key that no reader takes for its default.
+QString OtherValue(const SettingsKey &key)
+{
+    const QString standard = key.defaultText.toString();
+    switch (key.type) {
+    case KeyType::Boolean:
+        return standard == u"1" ? QStringLiteral("0") : QStringLiteral("1");
+    case KeyType::Integer: {
+        if (standard.isEmpty())
+            return QStringLiteral("123");
+        const int32_t other = key.HasRange() ? key.least + 1 : standard.toInt() + 1;
+        return QString::number(other == standard.toInt() ? other + 1 : other);
+    }
+    case KeyType::Float:
+        return QString::number(standard.toDouble() + 0.125);
+    case KeyType::Text:
+        return standard.isEmpty() ? QStringLiteral("/jinde/zvuk.wav") : standard + u'x';
+    case KeyType::Colour:
+        return QStringLiteral("clLime");
+    case KeyType::Days:
+        return QStringLiteral("1000000");
+    }
+    return {};
+}
+
+// What the main window took from the settings file: its state but the time.
+QStringList MainWindowState(const TfCifernik1 &window)
+{
+    const TClockState &st = ClockState;
+    QStringList state;
+    for (const double value : {st.DelkaSec, st.DelkaMin, st.DelkaHod})
+        state << QString::number(value);
+    for (const int value : {int(st.AlarmHod), int(st.AlarmMin), int(st.AlarmSec), int(st.Cifernik), int(st.FontSize),
+                            int(st.TloustkaHod), int(st.TloustkaMin), int(st.TloustkaSec), int(st.Zdrimnout), int(st.Width),
+                            int(st.Height), int(st.Top), int(st.Left), int(st.PozicePisma), int(st.VelikostKol),
+                            int(st.AlarmPov), int(st.AlarmPlay), int(st.Velikost), int(st.Pozice), int(st.Centrovat),
+                            int(st.BarvaCif), int(st.BarvaHod), int(st.BarvaMin), int(st.BarvaSec), int(window.Color()),
+                            int(window.AlphaBlend()), window.AlphaBlendValue(), window.Timer1Interval(),
+                            int(window.VdyNavrchu1->isChecked())})
+        state << QString::number(value);
+    state << st.Font.text() << st.AlarmText.text() << st.AlarmFile.text() << st.AlarmDny.Value();
+    return state;
+}
+
+QStringList DialogValues(TfNastaveni &dialog)
+{
+    QStringList lines;
+    const IniUpdate values = dialog.Values();
+    for (const auto &[key, text] : values.Values())
+        lines << key + u'=' + text;
+    return lines;
+}
+
+QStringList KeysOf(const QByteArray &bytes)
+{
+    QStringList keys;
+    for (const QByteArray &line : bytes.split('\n'))
+        if (line.contains('='))
+            keys << QString::fromLatin1(line.left(line.indexOf('=')));
+    return keys;
 }
 
 } // namespace
@@ -81,6 +144,14 @@ class TestSettingsKeys : public QObject
         c.Dny[4].setChecked(true);
     }
 
+    void readersData(bool SettingsKey::*reads)
+    {
+        QTest::addColumn<const SettingsKey *>("key");
+        for (const SettingsKey *key : Keys::All)
+            if (key->*reads)
+                QTest::newRow(qPrintable(key->Name())) << key;
+    }
+
 private slots:
     void cleanup()
     {
@@ -113,6 +184,64 @@ private slots:
         window->Nakresli_Hodiny();
         window->close();
         QCOMPARE(contents(SettingsPath), Golden(QStringLiteral("ok_then_close.ini")));
+    }
+
+    // The table says which keys each writer owns: each writes those and no other.
+    void writersWriteTheKeysTheyOwn_data()
+    {
+        QTest::addColumn<bool>("byDialog");
+        QTest::newRow("Save_Set at a close") << false;
+        QTest::newRow("Uloz, every control changed") << true;
+    }
+
+    void writersWriteTheKeysTheyOwn()
+    {
+        QFETCH(bool, byDialog);
+        start();
+        if (byDialog) {
+            dialog->show();
+            changeEveryControl();
+            dialog->Controls().Button1.click();
+        } else {
+            window->close();
+        }
+        QStringList owned;
+        for (const SettingsKey *key : Keys::All)
+            if ((byDialog ? key->byUloz : key->bySaveSet) != Spelling::NotWritten)
+                owned << key->Name();
+        QStringList written = KeysOf(contents(SettingsPath));
+        written.sort();
+        owned.sort();
+        QCOMPARE(written, owned);
+    }
+
+    // A stored value other than the default changes what the main window holds.
+    void mainWindowReadsEveryKey_data() { readersData(&SettingsKey::mainReads); }
+
+    void mainWindowReadsEveryKey()
+    {
+        QFETCH(const SettingsKey *, key);
+        start();
+        const QStringList fresh = MainWindowState(*window);
+        cleanup();
+        start();
+        folder->writeSettings({key->Name() + u'=' + OtherValue(*key)});
+        window->Nakresli_Hodiny();
+        QVERIFY(MainWindowState(*window) != fresh);
+    }
+
+    // ... and what the dialog loads into its controls.
+    void dialogReadsEveryKey_data() { readersData(&SettingsKey::dialogReads); }
+
+    void dialogReadsEveryKey()
+    {
+        QFETCH(const SettingsKey *, key);
+        start();
+        dialog->ini_Load();
+        const QStringList fresh = DialogValues(*dialog);
+        folder->writeSettings({key->Name() + u'=' + OtherValue(*key)});
+        dialog->ini_Load();
+        QVERIFY(DialogValues(*dialog) != fresh);
     }
 };
 
