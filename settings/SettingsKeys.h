@@ -79,7 +79,8 @@ inline constexpr SettingsKey TloustkaSec{u"TloustkaSec", Integer, u"1", INT32_MI
 inline constexpr SettingsKey DelkaSec{u"DelkaSec", Float, u"1", INT32_MIN, INT32_MAX, true, true, BoxText};
 inline constexpr SettingsKey VelikostKol{u"VelikostKol", Integer, u"5", INT32_MIN, INT32_MAX, true, true, BoxText};
 inline constexpr SettingsKey AlarmPov{u"AlarmPov", Boolean, u"0", INT32_MIN, INT32_MAX, true, true, OneZero, OneZero};
-inline constexpr SettingsKey AlarmPlay{u"AlarmPlay", Boolean, u"0", INT32_MIN, INT32_MAX, true, true, OneZero};
+// On unless the file says otherwise: an alarm that no one hears wakes no one.
+inline constexpr SettingsKey AlarmPlay{u"AlarmPlay", Boolean, u"1", INT32_MIN, INT32_MAX, true, true, OneZero};
 inline constexpr SettingsKey AlarmText{u"AlarmText", Text, u"Zvoním", INT32_MIN, INT32_MAX, true, true, BoxText};
 // The default is the system's alarm sound, DefaultSoundPath.
 inline constexpr SettingsKey AlarmFile{u"AlarmFile", Text, u"", INT32_MIN, INT32_MAX, true, true, BoxText};
