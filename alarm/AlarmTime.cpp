@@ -10,9 +10,9 @@ QString TwoDigits(uint16_t value)
 } // namespace
 
 const std::array<AlarmTimePart, 3> AlarmTimeParts = {{
-    {QStringLiteral("AlarmHod"), 23, QStringLiteral("hodina")},
-    {QStringLiteral("AlarmMin"), 59, QStringLiteral("minuta")},
-    {QStringLiteral("AlarmSec"), 59, QStringLiteral("sekunda")},
+    {&Keys::AlarmHod, Keys::AlarmHod.Name(), Keys::AlarmHod.greatest, QStringLiteral("hodina")},
+    {&Keys::AlarmMin, Keys::AlarmMin.Name(), Keys::AlarmMin.greatest, QStringLiteral("minuta")},
+    {&Keys::AlarmSec, Keys::AlarmSec.Name(), Keys::AlarmSec.greatest, QStringLiteral("sekunda")},
 }};
 
 QString Alarm_Time_Text(uint16_t hour, uint16_t minute, uint16_t second)

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "settings/SettingsKeys.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 
 // One part of the alarm time: its settings key, its greatest value (the least
-// is 0) and how the settings dialog names its box. A value outside can never ring.
+// is 0, both from the key's range) and how the settings dialog names its box.
+// A value outside can never ring.
 struct AlarmTimePart
 {
+    const SettingsKey *setting;
     QString key;
     int32_t greatest;
     QString name;

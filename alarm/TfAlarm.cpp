@@ -173,7 +173,7 @@ void TfAlarm::showSoundLine(const QString &text)
     layOut();
 }
 
-void TfAlarm::Ring(const QString &text, const QString &timeText, qint64 lateSeconds)
+void TfAlarm::Ring(const QString &text, const QString &timeText, qint64 lateSeconds, bool playsSound)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int widest = screen->availableGeometry().width() - WindowFrameAllowance - 2 * TextLeft;
@@ -200,7 +200,7 @@ void TfAlarm::Ring(const QString &text, const QString &timeText, qint64 lateSeco
                .body = late.isEmpty() ? text : text + u'\n' + late,
                .urgency = DesktopNotification::Urgency::Critical,
                .resident = true,
-               .silent = true,
+               .silent = playsSound,
                .actions = actions,
                .activation = QStringLiteral("Ukázat budík"),
                .ended = QStringLiteral("Budík už nezvoní.")});

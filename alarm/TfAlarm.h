@@ -26,8 +26,9 @@ public:
     // the desktop (Rang) of the ring at the time text given. It takes the
     // keys only from the clock's own window: above another program's window
     // it comes without taking them, until it is clicked. A ring later than its
-    // time by a minute or more says so in the notification.
-    void Ring(const QString &text, const QString &timeText, qint64 lateSeconds = 0);
+    // time by a minute or more says so in the notification, which asks the
+    // desktop for no sound of its own only while the clock plays one.
+    void Ring(const QString &text, const QString &timeText, qint64 lateSeconds = 0, bool playsSound = true);
     // A ringing dialog above the other windows, with the keys.
     void BringToFront();
     // The end of the dialog's first second: its buttons take answers.

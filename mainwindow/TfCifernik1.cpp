@@ -15,6 +15,7 @@
 #include "settings/AlarmDaysSetting.h"
 #include "settings/ColorSetting.h"
 #include "settings/DefaultSoundPath.h"
+#include "settings/SettingsKeys.h"
 
 #include <QCloseEvent>
 #include <QApplication>
@@ -31,27 +32,11 @@
 
 namespace {
 
-const QString NASTAVENI = QStringLiteral("NASTAVENI");
 constexpr TColor clBtnFace = TColor(0x8000000F);
 
-int ReadInteger(const QString &key, int defaultValue)
+SettingsSection Settings()
 {
-    return SettingsFile->ReadInteger(NASTAVENI, key, defaultValue);
-}
-
-bool ReadBool(const QString &key, bool defaultValue)
-{
-    return SettingsFile->ReadBool(NASTAVENI, key, defaultValue);
-}
-
-double ReadFloat(const QString &key, double defaultValue)
-{
-    return SettingsFile->ReadFloat(NASTAVENI, key, defaultValue);
-}
-
-QString ReadString(const QString &key, const QString &defaultValue)
-{
-    return SettingsFile->ReadString(NASTAVENI, key, defaultValue);
+    return SettingsSection(*SettingsFile);
 }
 
 } // namespace
@@ -97,42 +82,43 @@ void TfCifernik1::FormCreate()
 void TfCifernik1::Nakresli_Hodiny()
 {
     TClockState &st = ClockState;
-    VdyNavrchu1->setChecked(ReadBool(QStringLiteral("OnTop"), false));
-    st.Cifernik = int16_t(ReadInteger(QStringLiteral("Cifernik"), 0));
+    const SettingsSection file = Settings();
+    VdyNavrchu1->setChecked(file.Flag(Keys::OnTop));
+    st.Cifernik = int16_t(file.Integer(Keys::Cifernik));
     // Within the dialog's own range: 0 or less would stop the clock.
-    SetTimer1Interval(std::clamp(ReadInteger(QStringLiteral("Interval"), 500), MinInterval, MaxInterval));
-    st.BarvaCif = ReadColorSetting(QStringLiteral("BarvaCif"), clBtnFace);
-    st.BarvaHod = ReadColorSetting(QStringLiteral("BarvaHod"), 65535);
-    st.BarvaMin = ReadColorSetting(QStringLiteral("BarvaMin"), 65535);
-    st.BarvaSec = ReadColorSetting(QStringLiteral("BarvaSec"), 255);
-    SetColor(ReadColorSetting(QStringLiteral("BarvaPoz"), 0));
-    st.Velikost = ReadBool(QStringLiteral("Velikost"), false);
-    st.Width = int16_t(ReadInteger(QStringLiteral("Width"), OuterWidth()));
-    st.Height = int16_t(ReadInteger(QStringLiteral("Height"), OuterHeight()));
-    st.Pozice = ReadBool(QStringLiteral("Pozice"), false);
-    st.Top = int16_t(ReadInteger(QStringLiteral("Top"), OuterTop()));
-    st.Left = int16_t(ReadInteger(QStringLiteral("Left"), OuterLeft()));
-    st.Centrovat = ReadBool(QStringLiteral("Centrovat"), false);
-    st.Font = ReadString(QStringLiteral("Font"), QStringLiteral("Arial"));
-    st.FontSize = int16_t(ReadInteger(QStringLiteral("FontSize"), 16));
-    st.TloustkaHod = int16_t(ReadInteger(QStringLiteral("TloustkaHod"), 4));
-    st.DelkaHod = ReadFloat(QStringLiteral("DelkaHod"), 0.75);
-    st.TloustkaMin = int16_t(ReadInteger(QStringLiteral("TloustkaMin"), 2));
-    st.DelkaMin = ReadFloat(QStringLiteral("DelkaMin"), 1.0);
-    st.TloustkaSec = int16_t(ReadInteger(QStringLiteral("TloustkaSec"), 1));
-    st.DelkaSec = ReadFloat(QStringLiteral("DelkaSec"), 1.0);
-    st.VelikostKol = int16_t(ReadInteger(QStringLiteral("VelikostKol"), 5));
-    st.AlarmPov = ReadBool(QStringLiteral("AlarmPov"), false);
-    st.AlarmPlay = ReadBool(QStringLiteral("AlarmPlay"), false);
-    st.AlarmText = ReadString(QStringLiteral("AlarmText"), QStringLiteral("Zvoním"));
-    st.AlarmFile = ReadString(QStringLiteral("AlarmFile"), DefaultSoundPath());
+    SetTimer1Interval(file.Clamped(Keys::Interval));
+    st.BarvaCif = ReadColorSetting(Keys::BarvaCif);
+    st.BarvaHod = ReadColorSetting(Keys::BarvaHod);
+    st.BarvaMin = ReadColorSetting(Keys::BarvaMin);
+    st.BarvaSec = ReadColorSetting(Keys::BarvaSec);
+    SetColor(ReadColorSetting(Keys::BarvaPoz));
+    st.Velikost = file.Flag(Keys::Velikost);
+    st.Width = int16_t(file.Integer(Keys::Width, OuterWidth()));
+    st.Height = int16_t(file.Integer(Keys::Height, OuterHeight()));
+    st.Pozice = file.Flag(Keys::Pozice);
+    st.Top = int16_t(file.Integer(Keys::Top, OuterTop()));
+    st.Left = int16_t(file.Integer(Keys::Left, OuterLeft()));
+    st.Centrovat = file.Flag(Keys::Centrovat);
+    st.Font = file.Text(Keys::Font);
+    st.FontSize = int16_t(file.Integer(Keys::FontSize));
+    st.TloustkaHod = int16_t(file.Integer(Keys::TloustkaHod));
+    st.DelkaHod = file.Float(Keys::DelkaHod);
+    st.TloustkaMin = int16_t(file.Integer(Keys::TloustkaMin));
+    st.DelkaMin = file.Float(Keys::DelkaMin);
+    st.TloustkaSec = int16_t(file.Integer(Keys::TloustkaSec));
+    st.DelkaSec = file.Float(Keys::DelkaSec);
+    st.VelikostKol = int16_t(file.Integer(Keys::VelikostKol));
+    st.AlarmPov = file.Flag(Keys::AlarmPov);
+    st.AlarmPlay = file.Flag(Keys::AlarmPlay);
+    st.AlarmText = file.Text(Keys::AlarmText);
+    st.AlarmFile = file.Text(Keys::AlarmFile, DefaultSoundPath());
     readAlarmTime();
     st.AlarmDny = ReadAlarmDaysSetting();
-    SetAlphaBlendValue(std::clamp(ReadInteger(QStringLiteral("PruhlednostVal"), 200), 0, 255));
-    SetAlphaBlend(ReadBool(QStringLiteral("Pruhlednost"), false));
-    st.PozicePisma = int16_t(ReadInteger(QStringLiteral("PozicePisma"), 40));
+    SetAlphaBlendValue(file.Clamped(Keys::PruhlednostVal));
+    SetAlphaBlend(file.Flag(Keys::Pruhlednost));
+    st.PozicePisma = int16_t(file.Integer(Keys::PozicePisma));
     // Taken within its range before it is kept in 16 bits: 40000 is the most, not a wrap.
-    st.Zdrimnout = int16_t(AlarmWatch::SnoozeMinutes(ReadInteger(QStringLiteral("Zdrimnout"), 5)));
+    st.Zdrimnout = int16_t(AlarmWatch::SnoozeMinutes(file.Integer(Keys::Zdrimnout)));
 
     SetStayOnTop(VdyNavrchu1->isChecked());
     if (st.Velikost) {
@@ -154,18 +140,18 @@ void TfCifernik1::Nakresli_Hodiny()
 void TfCifernik1::readAlarmTime()
 {
     TClockState &st = ClockState;
+    const SettingsSection file = Settings();
     const std::array<uint16_t *, 3> fields = {&st.AlarmHod, &st.AlarmMin, &st.AlarmSec};
-    const std::array<int32_t, 3> defaults = {20, 0, 0};
     m_alarmTimeValid = true;
     for (size_t i = 0; i < fields.size(); ++i) {
         const AlarmTimePart &part = AlarmTimeParts[i];
-        const int32_t value = ReadInteger(part.key, defaults[i]);
+        const int32_t value = file.Integer(*part.setting);
         const bool fits = Fits(part, value);
-        *fields[i] = uint16_t(fits ? value : defaults[i]);
+        *fields[i] = uint16_t(fits ? value : part.setting->defaultText.toInt());
         if (fits || !m_alarmTimeValid)
             continue;
         m_alarmTimeValid = false;
-        const QString text = ReadString(part.key, QString());
+        const QString text = file.Text(*part.setting, QString());
         ReportBadSetting(part.key, text,
                          QStringLiteral("%1=%2 v souboru nastavení není platná %3 budíku (0 až %4): budík nezazvoní, "
                                         "dokud nenastavíte nový čas")
@@ -301,19 +287,19 @@ void TfCifernik1::Save_Set()
     IniUpdate update;
     // An on-top state that the window system ignores, or has not shown yet, is not stored.
     if (VdyNavrchu1->isEnabled() && !m_onTopWatch.isActive())
-        update.WriteBool(QStringLiteral("OnTop"), VdyNavrchu1->isChecked());
+        update.WriteBool(Keys::OnTop.Name(), VdyNavrchu1->isChecked());
     WriteSize(update);
     WritePlace(update);
     writeAlarmState(update);
-    SettingsFile->Write(NASTAVENI, update);
+    Settings().Write(update);
 }
 
 void TfCifernik1::WriteSize(IniUpdate &update) const
 {
     if (m_sizeImposed)
         return;
-    update.WriteInteger(QStringLiteral("Width"), OuterWidth());
-    update.WriteInteger(QStringLiteral("Height"), OuterHeight());
+    update.WriteInteger(Keys::Width.Name(), OuterWidth());
+    update.WriteInteger(Keys::Height.Name(), OuterHeight());
 }
 
 void TfCifernik1::WritePlace(IniUpdate &update) const
@@ -321,8 +307,8 @@ void TfCifernik1::WritePlace(IniUpdate &update) const
     if (m_sizeImposed)
         return;
     if (const std::optional<QPoint> place = m_place.Stored(seenPlace())) {
-        update.WriteInteger(QStringLiteral("Top"), place->y());
-        update.WriteInteger(QStringLiteral("Left"), place->x());
+        update.WriteInteger(Keys::Top.Name(), place->y());
+        update.WriteInteger(Keys::Left.Name(), place->x());
     }
 }
 
@@ -330,18 +316,18 @@ void TfCifernik1::SaveAlarmState()
 {
     IniUpdate update;
     writeAlarmState(update);
-    SettingsFile->Write(NASTAVENI, update);
+    Settings().Write(update);
 }
 
 void TfCifernik1::writeAlarmState(IniUpdate &update) const
 {
     const TClockState &st = ClockState;
-    update.WriteBool(QStringLiteral("AlarmPov"), st.AlarmPov);
+    update.WriteBool(Keys::AlarmPov.Name(), st.AlarmPov);
     if (!m_alarmTimeValid)
         return;
-    update.WriteInteger(QStringLiteral("AlarmHod"), st.AlarmHod);
-    update.WriteInteger(QStringLiteral("AlarmMin"), st.AlarmMin);
-    update.WriteInteger(QStringLiteral("AlarmSec"), st.AlarmSec);
+    update.WriteInteger(Keys::AlarmHod.Name(), st.AlarmHod);
+    update.WriteInteger(Keys::AlarmMin.Name(), st.AlarmMin);
+    update.WriteInteger(Keys::AlarmSec.Name(), st.AlarmSec);
 }
 
 void TfCifernik1::Uloz_Nastaveni()

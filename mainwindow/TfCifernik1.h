@@ -32,9 +32,6 @@ class TfCifernik1 : public QWidget
     Q_OBJECT
 
 public:
-    // The range of the tick's interval, in milliseconds, as the settings dialog offers it.
-    static constexpr int MinInterval = 1;
-    static constexpr int MaxInterval = 1000;
     // The smallest outer size that still shows a face; the height keeps its rule.
     static constexpr QSize MinimumOuterSize{100, 105};
     // How long the window manager has to give the window a size asked for, and

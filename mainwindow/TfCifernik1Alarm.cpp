@@ -227,7 +227,7 @@ void TfCifernik1::Do_Alarm()
     if (alarmCaption() != windowTitle())
         ShowAlarmCaption();
     const QDateTime rang = m_alarmWatch.LastRing();
-    fAlarm->Ring(st.AlarmText, TimeText(rang), rang.secsTo(now));
+    fAlarm->Ring(st.AlarmText, TimeText(rang), rang.secsTo(now), st.AlarmPlay);
     if (!st.AlarmPlay)
         return;
     fNastaveni->MP1.Stop();

@@ -5,10 +5,9 @@
 
 AlarmDays ReadAlarmDaysSetting()
 {
-    const QString key = QStringLiteral("AlarmDny");
-    const QString text = SettingsFile->ReadString(QStringLiteral("NASTAVENI"), key, QString());
+    const QString text = SettingsSection(*SettingsFile).Text(Keys::AlarmDny);
     if (const std::optional<AlarmDays> days = AlarmDays::FromValue(text))
         return *days;
-    ReportBadSetting(key, text, QStringLiteral("'%1' is not a valid choice of alarm days").arg(text));
+    ReportBadSetting(Keys::AlarmDny.Name(), text, QStringLiteral("'%1' is not a valid choice of alarm days").arg(text));
     return {};
 }

@@ -8,14 +8,14 @@
 #include <QSet>
 #include <QTimer>
 
-TColor ReadColorSetting(const QString &key, TColor defaultColor)
+TColor ReadColorSetting(const SettingsKey &key)
 {
-    const QString text = SettingsFile->ReadString(QStringLiteral("NASTAVENI"), key, QString::number(defaultColor));
+    const QString text = SettingsSection(*SettingsFile).Text(key);
     try {
         return StringToColor(text);
     } catch (const AppError &error) {
-        ReportBadSetting(key, text, error.message());
-        return defaultColor;
+        ReportBadSetting(key.Name(), text, error.message());
+        return TColor(key.defaultText.toInt());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "settings/AlarmDaysSetting.h"
 #include "settings/ColorSetting.h"
 #include "settings/DefaultSoundPath.h"
+#include "settings/SettingsKeys.h"
 #include "settings/ValueText.h"
 
 #include <QDateTime>
@@ -22,41 +23,28 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 
 namespace {
 
-const QString NASTAVENI = QStringLiteral("NASTAVENI");
-
-QString ReadString(const QString &key, const QString &defaultValue)
+SettingsSection Settings()
 {
-    return SettingsFile->ReadString(NASTAVENI, key, defaultValue);
+    return SettingsSection(*SettingsFile);
 }
 
-int ReadInteger(const QString &key, int defaultValue)
+QString IntegerText(const SettingsKey &key)
 {
-    return SettingsFile->ReadInteger(NASTAVENI, key, defaultValue);
+    return QString::number(Settings().Integer(key));
 }
 
-bool ReadBool(const QString &key, bool defaultValue)
+QString FloatText(const SettingsKey &key)
 {
-    return SettingsFile->ReadBool(NASTAVENI, key, defaultValue);
+    return FloatToStr(Settings().Float(key));
 }
 
-QString IntegerText(const QString &key, int defaultValue)
-{
-    return QString::number(ReadInteger(key, defaultValue));
-}
-
-QString FloatText(const QString &key, double defaultValue)
-{
-    return FloatToStr(SettingsFile->ReadFloat(NASTAVENI, key, defaultValue));
-}
-
-// Dial style 0 to 3; a negative stored value chooses none, a larger one the last.
+// A stored value below the dial styles chooses none, a larger one the last.
 int DialStyleItem(int stored)
 {
-    return stored < 0 ? -1 : std::min(stored, 3);
+    return stored < Keys::Cifernik.least ? -1 : std::min(stored, Keys::Cifernik.greatest);
 }
 
 // "5", "05" and "005" show as "05". A text that is no number was stored as it
@@ -222,33 +210,34 @@ void TfNastaveni::setVisible(bool visible)
 void TfNastaveni::ini_Load()
 {
     SettingsControls &c = Controls();
-    c.CH1.setChecked(ReadBool(QStringLiteral("OnTop"), false));
-    c.CH2.SetItemIndex(DialStyleItem(ReadInteger(QStringLiteral("Cifernik"), 0)));
-    c.pInt.setValue(std::clamp(ReadInteger(QStringLiteral("Interval"), 500), 1, 1000));
+    const SettingsSection file = Settings();
+    c.CH1.setChecked(file.Flag(Keys::OnTop));
+    c.CH2.SetItemIndex(DialStyleItem(file.Integer(Keys::Cifernik)));
+    c.pInt.setValue(file.Clamped(Keys::Interval));
     loadColours();
-    c.CH3.setChecked(ReadBool(QStringLiteral("Velikost"), false));
-    c.CH4.setChecked(ReadBool(QStringLiteral("Pozice"), false));
-    c.CH5.setChecked(ReadBool(QStringLiteral("Centrovat"), false));
-    c.cFont.setEditText(ReadString(QStringLiteral("Font"), QStringLiteral("Arial")));
-    c.cFontSize.setEditText(IntegerText(QStringLiteral("FontSize"), 16));
-    c.HR1.setEditText(IntegerText(QStringLiteral("TloustkaHod"), 4));
-    c.HR2.setEditText(FloatText(QStringLiteral("DelkaHod"), 0.75));
-    c.MR1.setEditText(IntegerText(QStringLiteral("TloustkaMin"), 2));
-    c.MR2.setEditText(FloatText(QStringLiteral("DelkaMin"), 1.0));
-    c.SR1.setEditText(IntegerText(QStringLiteral("TloustkaSec"), 1));
-    c.SR2.setEditText(FloatText(QStringLiteral("DelkaSec"), 1.0));
-    c.cKolecka.setEditText(IntegerText(QStringLiteral("VelikostKol"), 5));
-    c.CH6.setChecked(ReadBool(QStringLiteral("AlarmPov"), false));
-    c.CH7.setChecked(ReadBool(QStringLiteral("AlarmPlay"), false));
-    showAlarmText(ReadString(QStringLiteral("AlarmText"), QStringLiteral("Zvoním")));
-    c.tFileName.setText(ReadString(QStringLiteral("AlarmFile"), DefaultSoundPath()));
-    c.AH.setEditText(ReadString(QStringLiteral("AlarmHod"), QStringLiteral("20")));
-    c.AM.setEditText(ReadString(QStringLiteral("AlarmMin"), QStringLiteral("0")));
-    c.AS.setEditText(ReadString(QStringLiteral("AlarmSec"), QStringLiteral("0")));
-    c.CH8.setChecked(ReadBool(QStringLiteral("Pruhlednost"), false));
-    c.sPruhlednost.setValue(std::clamp(ReadInteger(QStringLiteral("PruhlednostVal"), 200), 0, 255));
-    c.sPismo.setValue(std::clamp(ReadInteger(QStringLiteral("PozicePisma"), 40), 20, 100));
-    c.cZdrimnout.setEditText(ReadString(QStringLiteral("Zdrimnout"), QStringLiteral("5")));
+    c.CH3.setChecked(file.Flag(Keys::Velikost));
+    c.CH4.setChecked(file.Flag(Keys::Pozice));
+    c.CH5.setChecked(file.Flag(Keys::Centrovat));
+    c.cFont.setEditText(file.Text(Keys::Font));
+    c.cFontSize.setEditText(IntegerText(Keys::FontSize));
+    c.HR1.setEditText(IntegerText(Keys::TloustkaHod));
+    c.HR2.setEditText(FloatText(Keys::DelkaHod));
+    c.MR1.setEditText(IntegerText(Keys::TloustkaMin));
+    c.MR2.setEditText(FloatText(Keys::DelkaMin));
+    c.SR1.setEditText(IntegerText(Keys::TloustkaSec));
+    c.SR2.setEditText(FloatText(Keys::DelkaSec));
+    c.cKolecka.setEditText(IntegerText(Keys::VelikostKol));
+    c.CH6.setChecked(file.Flag(Keys::AlarmPov));
+    c.CH7.setChecked(file.Flag(Keys::AlarmPlay));
+    showAlarmText(file.Text(Keys::AlarmText));
+    c.tFileName.setText(file.Text(Keys::AlarmFile, DefaultSoundPath()));
+    c.AH.setEditText(file.Text(Keys::AlarmHod));
+    c.AM.setEditText(file.Text(Keys::AlarmMin));
+    c.AS.setEditText(file.Text(Keys::AlarmSec));
+    c.CH8.setChecked(file.Flag(Keys::Pruhlednost));
+    c.sPruhlednost.setValue(file.Clamped(Keys::PruhlednostVal));
+    c.sPismo.setValue(file.Clamped(Keys::PozicePisma));
+    c.cZdrimnout.setEditText(file.Text(Keys::Zdrimnout));
     const AlarmDays days = ReadAlarmDaysSetting();
     c.CH9.setChecked(days.Regular());
     for (int day = 0; day < int(c.Dny.size()); ++day)
@@ -278,24 +267,24 @@ void TfNastaveni::ini_Load()
 void TfNastaveni::loadColours()
 {
     SettingsControls &c = Controls();
-    const std::array<std::tuple<ColorBox *, QString, TColor>, 5> colours = {{
-        {&c.ColorBox1, QStringLiteral("BarvaCif"), TColor(0x8000000F)}, // clBtnFace
-        {&c.ColorBox2, QStringLiteral("BarvaHod"), TColor(0x0000FFFF)}, // clYellow
-        {&c.ColorBox3, QStringLiteral("BarvaMin"), TColor(0x0000FFFF)}, // clYellow
-        {&c.ColorBox4, QStringLiteral("BarvaSec"), TColor(0x000000FF)}, // clRed
-        {&c.ColorBox5, QStringLiteral("BarvaPoz"), TColor(0x00000000)}, // clBlack
+    const std::array<std::pair<ColorBox *, const SettingsKey *>, 5> colours = {{
+        {&c.ColorBox1, &Keys::BarvaCif},
+        {&c.ColorBox2, &Keys::BarvaHod},
+        {&c.ColorBox3, &Keys::BarvaMin},
+        {&c.ColorBox4, &Keys::BarvaSec},
+        {&c.ColorBox5, &Keys::BarvaPoz},
     }};
-    for (const auto &[box, key, defaultColor] : colours)
-        box->SetValue(ReadColorSetting(key, defaultColor));
+    for (const auto &[box, key] : colours)
+        box->SetValue(ReadColorSetting(*key));
 }
 
 // With the alarm's sound on, the player stands ready on the stored file and
 // the chooser starts there. The player's answer comes later.
 void TfNastaveni::openStoredSound()
 {
-    const QString file = ReadString(QStringLiteral("AlarmFile"), DefaultSoundPath());
-    if (!ReadBool(QStringLiteral("AlarmPov"), false) || !ReadBool(QStringLiteral("AlarmPlay"), false)
-        || !SoundHelper::IsSoundFile(file))
+    const SettingsSection settings = Settings();
+    const QString file = settings.Text(Keys::AlarmFile, DefaultSoundPath());
+    if (!settings.Flag(Keys::AlarmPov) || !settings.Flag(Keys::AlarmPlay) || !SoundHelper::IsSoundFile(file))
         return;
     OpenDialog1.FileName = file;
     MP1.setFileName(file);
@@ -347,7 +336,7 @@ void TfNastaveni::Uloz()
     // nothing that the window manager imposed or does not tell.
     fCifernik1->WriteSize(update);
     fCifernik1->WritePlace(update);
-    SettingsFile->Write(NASTAVENI, update);
+    Settings().Write(update);
     accept();
 }
 
@@ -374,38 +363,38 @@ IniUpdate TfNastaveni::Values()
 {
     SettingsControls &c = Controls();
     IniUpdate values;
-    values.WriteBool(QStringLiteral("OnTop"), c.CH1.isChecked());
-    values.WriteInteger(QStringLiteral("Cifernik"), c.CH2.ItemIndex());
-    values.WriteInteger(QStringLiteral("Interval"), c.pInt.value());
-    values.WriteString(QStringLiteral("BarvaCif"), ColorToString(c.ColorBox1.Value()));
-    values.WriteString(QStringLiteral("BarvaHod"), ColorToString(c.ColorBox2.Value()));
-    values.WriteString(QStringLiteral("BarvaMin"), ColorToString(c.ColorBox3.Value()));
-    values.WriteString(QStringLiteral("BarvaSec"), ColorToString(c.ColorBox4.Value()));
-    values.WriteString(QStringLiteral("BarvaPoz"), ColorToString(c.ColorBox5.Value()));
-    values.WriteBool(QStringLiteral("Velikost"), c.CH3.isChecked());
-    values.WriteBool(QStringLiteral("Pozice"), c.CH4.isChecked());
-    values.WriteBool(QStringLiteral("Centrovat"), c.CH5.isChecked());
-    values.WriteString(QStringLiteral("Font"), c.cFont.currentText());
-    values.WriteString(QStringLiteral("FontSize"), c.cFontSize.currentText());
-    values.WriteString(QStringLiteral("TloustkaHod"), c.HR1.currentText());
-    values.WriteString(QStringLiteral("DelkaHod"), c.HR2.currentText());
-    values.WriteString(QStringLiteral("TloustkaMin"), c.MR1.currentText());
-    values.WriteString(QStringLiteral("DelkaMin"), c.MR2.currentText());
-    values.WriteString(QStringLiteral("TloustkaSec"), c.SR1.currentText());
-    values.WriteString(QStringLiteral("DelkaSec"), c.SR2.currentText());
-    values.WriteString(QStringLiteral("VelikostKol"), c.cKolecka.currentText());
-    values.WriteBool(QStringLiteral("AlarmPov"), c.CH6.isChecked());
-    values.WriteBool(QStringLiteral("AlarmPlay"), c.CH7.isChecked());
-    values.WriteString(QStringLiteral("AlarmText"), c.tAlarmText.text());
-    values.WriteString(QStringLiteral("AlarmFile"), c.tFileName.text());
-    values.WriteString(QStringLiteral("AlarmHod"), c.AH.currentText());
-    values.WriteString(QStringLiteral("AlarmMin"), c.AM.currentText());
-    values.WriteString(QStringLiteral("AlarmSec"), c.AS.currentText());
-    values.WriteBool(QStringLiteral("Pruhlednost"), c.CH8.isChecked());
-    values.WriteInteger(QStringLiteral("PruhlednostVal"), c.sPruhlednost.value());
-    values.WriteInteger(QStringLiteral("PozicePisma"), c.sPismo.value());
-    values.WriteString(QStringLiteral("Zdrimnout"), c.cZdrimnout.currentText());
-    values.WriteString(QStringLiteral("AlarmDny"), checkedDays().Value());
+    values.WriteBool(Keys::OnTop.Name(), c.CH1.isChecked());
+    values.WriteInteger(Keys::Cifernik.Name(), c.CH2.ItemIndex());
+    values.WriteInteger(Keys::Interval.Name(), c.pInt.value());
+    values.WriteString(Keys::BarvaCif.Name(), ColorToString(c.ColorBox1.Value()));
+    values.WriteString(Keys::BarvaHod.Name(), ColorToString(c.ColorBox2.Value()));
+    values.WriteString(Keys::BarvaMin.Name(), ColorToString(c.ColorBox3.Value()));
+    values.WriteString(Keys::BarvaSec.Name(), ColorToString(c.ColorBox4.Value()));
+    values.WriteString(Keys::BarvaPoz.Name(), ColorToString(c.ColorBox5.Value()));
+    values.WriteBool(Keys::Velikost.Name(), c.CH3.isChecked());
+    values.WriteBool(Keys::Pozice.Name(), c.CH4.isChecked());
+    values.WriteBool(Keys::Centrovat.Name(), c.CH5.isChecked());
+    values.WriteString(Keys::Font.Name(), c.cFont.currentText());
+    values.WriteString(Keys::FontSize.Name(), c.cFontSize.currentText());
+    values.WriteString(Keys::TloustkaHod.Name(), c.HR1.currentText());
+    values.WriteString(Keys::DelkaHod.Name(), c.HR2.currentText());
+    values.WriteString(Keys::TloustkaMin.Name(), c.MR1.currentText());
+    values.WriteString(Keys::DelkaMin.Name(), c.MR2.currentText());
+    values.WriteString(Keys::TloustkaSec.Name(), c.SR1.currentText());
+    values.WriteString(Keys::DelkaSec.Name(), c.SR2.currentText());
+    values.WriteString(Keys::VelikostKol.Name(), c.cKolecka.currentText());
+    values.WriteBool(Keys::AlarmPov.Name(), c.CH6.isChecked());
+    values.WriteBool(Keys::AlarmPlay.Name(), c.CH7.isChecked());
+    values.WriteString(Keys::AlarmText.Name(), c.tAlarmText.text());
+    values.WriteString(Keys::AlarmFile.Name(), c.tFileName.text());
+    values.WriteString(Keys::AlarmHod.Name(), c.AH.currentText());
+    values.WriteString(Keys::AlarmMin.Name(), c.AM.currentText());
+    values.WriteString(Keys::AlarmSec.Name(), c.AS.currentText());
+    values.WriteBool(Keys::Pruhlednost.Name(), c.CH8.isChecked());
+    values.WriteInteger(Keys::PruhlednostVal.Name(), c.sPruhlednost.value());
+    values.WriteInteger(Keys::PozicePisma.Name(), c.sPismo.value());
+    values.WriteString(Keys::Zdrimnout.Name(), c.cZdrimnout.currentText());
+    values.WriteString(Keys::AlarmDny.Name(), checkedDays().Value());
     return values;
 }
 

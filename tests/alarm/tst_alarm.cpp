@@ -384,6 +384,37 @@ private slots:
         QVERIFY(settings->MP1.PlayButton.isEnabled());
     }
 
+    void alarmFromTheMenuPlaysUnlessTheFileSaysNot_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<bool>("play");
+        QTest::newRow("fresh folder") << QStringList() << true;
+        QTest::newRow("AlarmPlay=0") << QStringList{"AlarmPlay=0"} << false;
+    }
+
+    // Switched on from the menu at its stored time, the alarm rings with the
+    // sound theme's alarm; the desktop is asked for no sound of its own only
+    // while the clock plays one.
+    void alarmFromTheMenuPlaysUnlessTheFileSaysNot()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(bool, play);
+        start(stored);
+        now = QDateTime(QDate(2026, 12, 14), QTime(19, 59, 0));
+        window->Budk1->trigger();
+        QVERIFY(window->Budk1->isChecked());
+        QSignalSpy rang(dialog.get(), &TfAlarm::Rang);
+        now = QDateTime(QDate(2026, 12, 14), QTime(20, 0, 0));
+        RunHandler([this] { window->Do_Alarm(); });
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(rang.count(), 1);
+        QCOMPARE(rang.at(0).at(0).value<DesktopNotification>().silent, play);
+        QCOMPARE(dialog->Sound.IsRinging(), play);
+        dialog->Settle();
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        QVERIFY(!dialog->Sound.IsRinging());
+    }
+
     // With no sound server nothing can play: the dialog says so under the text.
     void silentRingSaysWhy()
     {

@@ -84,7 +84,7 @@ expect_eq "icon" "$(notified icon)" "tikotron"
 expect_eq "summary" "$(notified summary)" "Budík 07:00:00"
 expect_eq "body, its markup escaped" "$(notified body)" "&lt;b&gt;Vstávej&lt;/b&gt; &amp; jdi"
 expect_eq "hints" "$(notified hints)" \
-  '{"desktop-entry": "tikotron", "resident": true, "suppress-sound": true, "urgency": 2}'
+  '{"desktop-entry": "tikotron", "resident": true, "urgency": 2}'
 expect_eq "actions" "$(notified actions)" \
   '["default", "Ukázat budík", "vypnout", "Vypnout", "zdrimnout", "Zdřímnout si", "opakovat", "Opakovat"]'
 expect_eq "expiry" "$(notified timeout)" 0
@@ -92,7 +92,7 @@ expect_eq "expiry" "$(notified timeout)" 0
 expect_eq "picture" "$(notified image width) $(notified image height) $(notified image rowstride) \
 $(notified image alpha) $(notified image bits) $(notified image channels) $(notified image bytes)" "64 64 256 true 8 4 16384"
 (($(notified image drawn) > 1000)) || fail "the picture is blank: $(notified image)"
-pass "the ring is notified: critical, resident, never expiring, silent, its text escaped, the three answers as actions, the icon as a picture"
+pass "the ring is notified: critical, resident, never expiring, with the desktop's sound where the clock plays none, its text escaped, the three answers as actions, the icon as a picture"
 stop_clock
 wait_for 100 "withdrawn $ID" || fail "a quit while ringing left the notification"
 pass "a quit while ringing withdraws the notification"

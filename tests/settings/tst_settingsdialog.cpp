@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(dialog->Controls().SR2.currentText(), "1");
         QCOMPARE(dialog->Controls().cKolecka.currentText(), "5");
         QVERIFY(!dialog->Controls().CH6.isChecked());
-        QVERIFY(!dialog->Controls().CH7.isChecked());
+        QVERIFY(dialog->Controls().CH7.isChecked());
         QCOMPARE(dialog->Controls().AH.currentText(), "20");
         QCOMPARE(dialog->Controls().AM.currentText(), "00");
         QCOMPARE(dialog->Controls().AS.currentText(), "00");
@@ -269,7 +269,7 @@ private slots:
             "OnTop=0", "Cifernik=0", "Interval=500", "BarvaCif=clBtnFace", "BarvaHod=clYellow",
             "BarvaMin=clYellow", "BarvaSec=clRed", "BarvaPoz=clBlack", "Velikost=0", "Pozice=0", "Centrovat=0",
             "Font=Arial", "FontSize=16", "TloustkaHod=4", "DelkaHod=0.75", "TloustkaMin=2", "DelkaMin=1",
-            "TloustkaSec=1", "DelkaSec=1", "VelikostKol=5", "AlarmPov=0", "AlarmPlay=0", "AlarmText=Zvoním",
+            "TloustkaSec=1", "DelkaSec=1", "VelikostKol=5", "AlarmPov=0", "AlarmPlay=1", "AlarmText=Zvoním",
             "AlarmFile=" + DefaultSoundPath(), "AlarmHod=20", "AlarmMin=00", "AlarmSec=00", "Pruhlednost=0",
             "PruhlednostVal=200", "PozicePisma=40", "Zdrimnout=5", "AlarmDny="};
         QCOMPARE(lines, expected);
