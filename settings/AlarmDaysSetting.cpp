@@ -9,6 +9,7 @@ AlarmDays ReadAlarmDaysSetting()
     const QString text = SettingsFile->ReadString(QStringLiteral("NASTAVENI"), key, QString());
     if (const std::optional<AlarmDays> days = AlarmDays::FromValue(text))
         return *days;
-    ReportBadSetting(key, text, QStringLiteral("'%1' is not a valid choice of alarm days").arg(text));
+    ReportBadSetting(key, text, QStringLiteral("%1=%2 v souboru nastavení %3 není platná volba dnů budíku: budík zvoní v kterýkoli den")
+                                          .arg(key, text, SettingsFile->FileName()));
     return {};
 }

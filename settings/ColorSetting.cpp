@@ -14,7 +14,9 @@ TColor ReadColorSetting(const QString &key, TColor defaultColor)
     try {
         return StringToColor(text);
     } catch (const AppError &error) {
-        ReportBadSetting(key, text, error.message());
+        ReportBadSetting(key, text,
+                         QStringLiteral("%1=%2 v souboru nastavení %3 není platná barva (%4): platí výchozí barva")
+                             .arg(key, text, SettingsFile->FileName(), error.message()));
         return defaultColor;
     }
 }

@@ -6,6 +6,8 @@
 #include "settings/DefaultSoundPath.h"
 #include "settings/TfNastaveni.h"
 #include "settings/ValueText.h"
+#include "platform/AppError.h"
+#include "platform/ErrorBox.h"
 #include "../support/ErrorBoxes.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
@@ -718,7 +720,8 @@ private slots:
         QFETCH(QString, days);
         open({"AlarmPov=1", "AlarmHod=6", "AlarmDny=" + days, "Zdrimnout=8"});
         reopen();
-        QCOMPARE(OpenBoxTexts(), QStringList{"'" + days + "' is not a valid choice of alarm days."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"AlarmDny=" + days + " v souboru nastavení " + SettingsPath
+                                             + " není platná volba dnů budíku: budík zvoní v kterýkoli den."});
         SettingsControls &c = dialog->Controls();
         QVERIFY(!c.CH9.isChecked());
         for (const QCheckBox &day : c.Dny)
@@ -843,22 +846,25 @@ private slots:
         QCOMPARE(swatch("clRed"), QColor(255, 0, 0));
     }
 
-    // The preview takes the new font name, then stops at the size.
-    void sizeThatIsNoNumberIsShownAsError()
+    // As in a spin box, what is no number is not typed at all, without a
+    // word; the preview takes the new font name and keeps its size.
+    void sizeThatIsNoNumberIsRefusedQuietly()
     {
         open({"Cifernik=1", "Font=Liberation Sans", "FontSize=10", "BarvaCif=clBlue"});
         dialog->Controls().cFont.setEditText("DejaVu Serif");
         TypeOver(dialog->Controls().cFontSize, "1a");
-        QCOMPARE(boxes->texts(), QStringList{"'1a' is not a valid integer value."});
+        QCOMPARE(dialog->Controls().cFontSize.currentText(), "1");
         QCOMPARE(dialog->Controls().lNahled.font().family(), "DejaVu Serif");
         QCOMPARE(dialog->Controls().lNahled.font().pointSize(), 1);
         dialog->Controls().cFont.setEditText("Liberation Mono");
         dialog->Controls().ColorBox1.SetValue(0x000000FF);
         QTest::keyClicks(dialog->Controls().cFontSize.lineEdit(), "b");
-        QCOMPARE(boxes->texts().last(), "'1ab' is not a valid integer value.");
+        QTest::keyClick(dialog->Controls().cFontSize.lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(dialog->Controls().cFontSize.currentText(), "");
         QCOMPARE(dialog->Controls().lNahled.font().family(), "Liberation Mono");
         QCOMPARE(dialog->Controls().lNahled.font().pointSize(), 1);
-        QCOMPARE(dialog->Controls().lNahled.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(dialog->Controls().lNahled.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(boxes->texts().isEmpty());
     }
 
     void fontListHoldsEachFamilyOnceSorted()
@@ -902,7 +908,8 @@ private slots:
                                "PruhlednostVal=50"});
         reopen();
         reopen();
-        QCOMPARE(OpenBoxTexts(), QStringList{"'black' is not a valid integer value."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"BarvaMin=black v souboru nastavení " + SettingsPath
+                                             + " není platná barva („black“ není platné celé číslo): platí výchozí barva."});
         QCOMPARE(dialog->Controls().CH2.ItemIndex(), 2);
         QCOMPARE(dialog->Controls().ColorBox2.Value(), 255);
         QCOMPARE(dialog->Controls().ColorBox3.Value(), 0x0000FFFF);
@@ -940,8 +947,8 @@ private slots:
         } else if (interruption == "chooser") {
             dialog->Select_Wave();
         } else if (interruption == "error") {
-            TypeOver(dialog->Controls().cFontSize, "x");
-            QCOMPARE(boxes->texts().last(), "'x' is not a valid integer value.");
+            RunHandler([] { throw AppError("Zkouška"); });
+            QCOMPARE(boxes->texts().last(), "Zkouška.");
         } else {
             // Closed, the main window active meanwhile, and opened again from it.
             dialog->hide();
@@ -1019,8 +1026,8 @@ private slots:
         QVERIFY(dialog->Controls().cFont.count() > 0);
         QTRY_COMPARE(ErrorBoxes().size(), 1);
         const QString text = ErrorBoxes().constFirst()->text();
-        QVERIFY2(text.startsWith("Zvuk budíku " + path("text.wav") + " nelze přehrát: "), qPrintable(text));
-        QVERIFY(text.size() > QString("Zvuk budíku " + path("text.wav") + " nelze přehrát: .").size());
+        QCOMPARE(text, "Zvuk budíku " + path("text.wav")
+                           + " nelze přehrát (soubor není zvuk ve známém formátu): místo něj zazní budík zvukového motivu.");
         QVERIFY(!dialog->MP1.isOpen());
         QVERIFY(boxes->texts().isEmpty());
     }
@@ -1077,7 +1084,7 @@ private slots:
         QCOMPARE(dialog->MP1.fileName(), path(field));
         // A file the player refuses is reported once the player has answered.
         QTRY_COMPARE(ErrorBoxes().size(), opened ? 0 : 1);
-        QVERIFY(opened || ErrorBoxes().constFirst()->text().startsWith("Zvuk budíku " + path(field) + " nelze přehrát: "));
+        QVERIFY(opened || ErrorBoxes().constFirst()->text().startsWith("Zvuk budíku " + path(field) + " nelze přehrát ("));
     }
 
     // An open list highlights the entry of the box's value, none when no entry
