@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIntValidator>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -151,6 +152,9 @@ void TfNastaveni::wireHandlers(SettingsControls &c)
     // The user's choices only: ini_Load brings these displays up to date itself.
     connect(&c.CH2, &RadioGroup::Click, this, Guarded([this] { Pismo_Enab(); }));
     connect(&c.ColorBox1, &QComboBox::activated, this, Guarded([this] { Do_Nahled(); }));
+    // The bars move from the keyboard, as every other control does.
+    for (QScrollBar *bar : {&c.sPruhlednost, &c.pInt, &c.sPismo})
+        bar->setFocusPolicy(Qt::StrongFocus);
     // As a spin box does, the size box takes digits only, without a word.
     c.cFontSize.lineEdit()->setValidator(new QIntValidator(1, 999, &c.cFontSize));
     for (QComboBox *box : {&c.cFont, &c.cFontSize}) {
@@ -313,7 +317,12 @@ void TfNastaveni::fillFontList()
 {
     SettingsControls &c = Controls();
     const QString text = c.cFont.currentText();
+    // A family that several foundries make is listed once for each ("C059 [UKWN]"):
+    // the user chooses the family, which is the name the face is drawn by.
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
     QStringList families = QFontDatabase::families();
+    for (QString &family : families)
+        family.remove(foundry);
     families.removeDuplicates();
     families.sort(Qt::CaseInsensitive);
     c.cFont.clear();

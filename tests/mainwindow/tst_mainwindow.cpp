@@ -664,7 +664,7 @@ private slots:
 
         InitProgramFiles(program);
         QCOMPARE(SettingsPath, own);
-        QCOMPARE(SettingsNotice, "Do souboru s nastavením " + beside + " nelze zapisovat. Nastavení se od teď "
+        QCOMPARE(SettingsNotice, "Do souboru s nastavením " + beside + " nelze zapisovat. Nastavení se odteď "
                                  "ukládá do souboru " + own + ", který začíná jako jeho kopie.");
         QCOMPARE(folder->value("AlarmHod"), "6");
         struct stat copy = {};

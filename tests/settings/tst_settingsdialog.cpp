@@ -18,6 +18,7 @@
 #include <QDataStream>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QListView>
 #include <QScopeGuard>
 #include <QStringDecoder>
@@ -88,6 +89,12 @@ void VerifyFontList(const QComboBox &box)
         if (packaged.contains(entry))
             found << entry;
     QCOMPARE(found, packaged);
+    // A family that several foundries make shows by its name alone ("C059", not "C059 [UKWN]").
+    for (const QString &family : QFontDatabase::families()) {
+        const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+        QVERIFY2(entries.contains(family.left(foundry)), qPrintable(family));
+        QVERIFY2(foundry < 0 || !entries.contains(family), qPrintable(family));
+    }
     for (qsizetype i = 1; i < entries.size(); ++i)
         QVERIFY2(QString::compare(entries[i - 1], entries[i], Qt::CaseInsensitive) < 0,
                  qPrintable(entries[i - 1] + " before " + entries[i]));
@@ -865,6 +872,29 @@ private slots:
         QCOMPARE(dialog->Controls().lNahled.font().pointSize(), 1);
         QCOMPARE(dialog->Controls().lNahled.palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(boxes->texts().isEmpty());
+    }
+
+    void scrollBarsMoveFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("transparency") << "sPruhlednost";
+        QTest::newRow("interval") << "pInt";
+        QTest::newRow("numerals") << "sPismo";
+    }
+
+    void scrollBarsMoveFromTheKeyboard()
+    {
+        QFETCH(QString, bar);
+        open({"Cifernik=1", "Pruhlednost=1", "PruhlednostVal=50"});
+        QScrollBar *scroll = dialog->findChild<QScrollBar *>(bar);
+        QVERIFY(scroll);
+        QVERIFY(scroll->focusPolicy() & Qt::TabFocus);
+        scroll->setEnabled(true);
+        scroll->setValue((scroll->minimum() + scroll->maximum()) / 2);
+        const int before = scroll->value();
+        scroll->setFocus();
+        QTest::keyClick(scroll, Qt::Key_PageDown);
+        QVERIFY(scroll->value() > before);
     }
 
     void fontListHoldsEachFamilyOnceSorted()
