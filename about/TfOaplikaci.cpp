@@ -82,7 +82,7 @@ void TfOaplikaci::createComponents()
     PlaceLabel(Label2, this, QStringLiteral("Autor:"), {16, 40, 42, 19});
     PlaceLabel(Label3, this, QStringLiteral("Verze:"), {16, 72, 42, 19});
     PlaceLabel(Label4, this, QStringLiteral("Tikotron"), {96, 8, 109, 19});
-    PlaceLabel(Label5, this, QStringLiteral("Tikotron team"), {96, 40, 91, 19});
+    PlaceLabel(Label5, this, QStringLiteral("tým Tikotronu"), {96, 40, 91, 19});
     // The version the build gives the whole program.
     PlaceLabel(Label6, this, QStringLiteral(TIKOTRON_VERSION), {96, 72, 58, 19});
 

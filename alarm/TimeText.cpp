@@ -181,7 +181,7 @@ QTime StrToDateTime(const QString &text, const DateTimeFormat &format)
 {
     if (const auto time = ScanDateTime(text, format))
         return *time;
-    throw AppError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+    throw AppError(QStringLiteral("„%1“ není platný čas: čas budíku zůstává, jak byl").arg(text));
 }
 
 QTime TimeOfDayText(const QString &text, const DateTimeFormat &format)

@@ -20,7 +20,7 @@ DateTimeFormat DateTimeFormatOf(const QLocale &locale);
 // The time of day of a time text: hour and minute, optional seconds and
 // milliseconds (after "." or ","), blanks before each number, optionally a short
 // date before the time. Anything else, a date alone included, throws
-// AppError "'<text>' is not a valid date and time".
+// AppError "„<text>“ není platný čas: čas budíku zůstává, jak byl".
 QTime StrToDateTime(const QString &text, const DateTimeFormat &format);
 
 // A time of day as the alarm prompt takes it: what StrToDateTime takes, and the

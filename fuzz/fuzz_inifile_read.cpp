@@ -43,7 +43,7 @@ void checkTypedReads(const IniFile &file, const QString &section, const QString 
         FUZZ_CHECK(!isInteger || color == number);
     } catch (const AppError &error) {
         FUZZ_CHECK(!isInteger);
-        FUZZ_CHECK(error.message() == u'\'' + text + QStringLiteral("' is not a valid integer value"));
+        FUZZ_CHECK(error.message() == QStringLiteral("„%1“ není platné celé číslo").arg(text));
     }
 }
 

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!colon.isDigit() && colon != u' ' && colon != u',' && format.dateSeparator != colon)
             FUZZ_CHECK(StrToDateTime(written, format) == time);
     } catch (const AppError &error) {
-        FUZZ_CHECK(error.message() == QStringLiteral("'%1' is not a valid date and time").arg(text));
+        FUZZ_CHECK(error.message() == QStringLiteral("„%1“ není platný čas: čas budíku zůstává, jak byl").arg(text));
     }
     return 0;
 }

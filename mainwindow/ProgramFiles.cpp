@@ -62,7 +62,7 @@ QString ChooseSettingsPath(const QString &programFolder)
     QDir().mkpath(folder);
     const QString own = folder + QLatin1Char('/') + SettingsFileName;
     if (CopyToOwnFile(beside, own))
-        SettingsNotice = QStringLiteral("Do souboru s nastavením %1 nelze zapisovat. Nastavení se od teď ukládá "
+        SettingsNotice = QStringLiteral("Do souboru s nastavením %1 nelze zapisovat. Nastavení se odteď ukládá "
                                         "do souboru %2, který začíná jako jeho kopie.")
                              .arg(QDir::toNativeSeparators(beside), QDir::toNativeSeparators(own));
     return own;

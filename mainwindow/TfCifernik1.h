@@ -80,6 +80,7 @@ public:
     void Po_Prihlaseni();
     // The check mark as the entry is when the menu opens.
     void Show_Login_Start();
+    void Show_Tray_Item();
     void Min_To_Tray();
     void Back_From_Tray();
     void Show_Menu(QSystemTrayIcon::ActivationReason reason);

@@ -58,6 +58,7 @@ void TfCifernik1::createMenus()
     Cas_Alarmu = AddItem(PopupMenu1, QStringLiteral("Čas buzení"), QKeySequence(Qt::CTRL | Qt::Key_A));
     Cas_Alarmu->setEnabled(false);
     MinimalizovatdoTay1 = AddItem(PopupMenu1, QStringLiteral("&Minimalizovat do Tay"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    Show_Tray_Item();
     VdyNavrchu1 = AddItem(PopupMenu1, QStringLiteral("&Vždy Navrchu"), QKeySequence(Qt::CTRL | Qt::Key_T));
     VdyNavrchu1->setCheckable(true);
     SpoustetPoPrihlaseni1 = AddItem(PopupMenu1, QStringLiteral("&Spouštět po přihlášení"));
@@ -163,6 +164,7 @@ void TfCifernik1::wireHandlers()
     connect(VdyNavrchu1, &QAction::triggered, this, Guarded([this] { On_Top(); }));
     connect(SpoustetPoPrihlaseni1, &QAction::triggered, this, Guarded([this] { Po_Prihlaseni(); }));
     connect(&PopupMenu1, &QMenu::aboutToShow, this, &TfCifernik1::Show_Login_Start);
+    connect(&PopupMenu1, &QMenu::aboutToShow, this, &TfCifernik1::Show_Tray_Item);
     connect(&PopupMenu2, &QMenu::aboutToShow, this, &TfCifernik1::Show_Login_Start);
     connect(Npovda1, &QAction::triggered, this, Guarded([this] { Show_Help(); }));
     connect(Web1, &QAction::triggered, this, Guarded([this] { Web1Click(); }));
@@ -250,11 +252,17 @@ void TfCifernik1::Show_Login_Start()
     SpoustetPoPrihlaseni1->setChecked(LoginStart(QCoreApplication::applicationFilePath()).IsOn());
 }
 
+// A notification area may come or go while the clock runs.
+void TfCifernik1::Show_Tray_Item()
+{
+    MinimalizovatdoTay1->setEnabled(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
 void TfCifernik1::Min_To_Tray()
 {
     // Without a notification area nothing would lead back to a hidden window.
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        throw AppError(QStringLiteral("Cannot Create System Shell Notification Icon"));
+        throw AppError(QStringLiteral("Oznamovací oblast panelu není k dispozici: okno hodin zůstává na ploše"));
     hide();
     TrayIcon1.show();
     SetTrayHint(windowTitle());

@@ -4,7 +4,7 @@
 #include <exception>
 
 // The one exception type of the program: it carries the exact text that the
-// error box shows ("'abc' is not a valid integer value", "Unable to write to ...").
+// error box shows ("„abc“ není platné celé číslo", "Nastavení nelze uložit do souboru …").
 class AppError : public std::exception
 {
 public:

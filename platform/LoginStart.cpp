@@ -79,7 +79,7 @@ QString FirstArgument(const QString &exec)
 
 AppError WriteRefused(const QString &path)
 {
-    return AppError(QStringLiteral("Unable to write to ") + path);
+    return AppError(QStringLiteral("Spouštění po přihlášení nelze přepnout: do souboru %1 nelze zapsat, zůstává, jak byl").arg(path));
 }
 
 // The entry exactly as the clock writes it.

@@ -16,7 +16,7 @@ public:
     // that autostart runners take, and it has not been switched off, as desktops'
     // own settings do (Hidden=true, X-GNOME-Autostart-enabled=false).
     bool IsOn() const;
-    // Each writes the entry whole or not at all; AppError "Unable to write to <path>"
+    // Each writes the entry whole or not at all; AppError naming <path>
     // when refused. An entry the user has edited keeps every line but those the
     // switch owns: on sets Exec and drops the switches off, off sets Hidden=true.
     // Off deletes only an entry exactly as the clock writes it.

@@ -14,7 +14,9 @@ TColor ReadColorSetting(const SettingsKey &key)
     try {
         return StringToColor(text);
     } catch (const AppError &error) {
-        ReportBadSetting(key.Name(), text, error.message());
+        ReportBadSetting(key.Name(), text,
+                         QStringLiteral("%1=%2 v souboru nastavení %3 není platná barva (%4): platí výchozí barva")
+                             .arg(key.Name(), text, SettingsFile->FileName(), error.message()));
         return TColor(key.defaultText.toInt());
     }
 }

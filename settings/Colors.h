@@ -22,5 +22,5 @@ extern const std::array<ColorName, 52> ColorNames;
 QString ColorToString(TColor color);
 
 // A colour name (any letter case) or an integer text; anything else throws
-// AppError "'<text>' is not a valid integer value".
+// AppError "„<text>“ není platné celé číslo".
 TColor StringToColor(const QString &text);

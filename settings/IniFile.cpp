@@ -445,7 +445,7 @@ void IniFile::Write(const QString &section, const IniUpdate &update)
             text->bytes = withValue(*text, section, key, value);
     }
     if (!text || !SaveWholeFile(m_path, encodeFile(*text)))
-        throw AppError(QStringLiteral("Unable to write to ") + file.absoluteFilePath());
+        throw AppError(QStringLiteral("Nastavení nelze uložit do souboru %1: soubor zůstává, jak byl").arg(file.absoluteFilePath()));
 }
 
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)

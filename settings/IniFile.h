@@ -49,7 +49,7 @@ public:
     double ReadFloat(const QString &section, const QString &key, double defaultValue) const;
 
     // Each write reaches the disk before it returns; a refused write throws
-    // AppError "Unable to write to <path>" and leaves the file as it was. A
+    // AppError "Nastavení nelze uložit do souboru <path>: …" and leaves the file as it was. A
     // value (or name) with a line break (CR or LF) or a NUL is refused the
     // same way, with an error naming its key, before anything is written.
     void Write(const QString &section, const IniUpdate &update);

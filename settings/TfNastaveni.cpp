@@ -18,6 +18,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QIntValidator>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -146,6 +148,11 @@ void TfNastaveni::wireHandlers(SettingsControls &c)
     // The user's choices only: ini_Load brings these displays up to date itself.
     connect(&c.CH2, &RadioGroup::Click, this, Guarded([this] { Pismo_Enab(); }));
     connect(&c.ColorBox1, &QComboBox::activated, this, Guarded([this] { Do_Nahled(); }));
+    // The bars move from the keyboard, as every other control does.
+    for (QScrollBar *bar : {&c.sPruhlednost, &c.pInt, &c.sPismo})
+        bar->setFocusPolicy(Qt::StrongFocus);
+    // As a spin box does, the size box takes digits only, without a word.
+    c.cFontSize.lineEdit()->setValidator(new QIntValidator(1, 999, &c.cFontSize));
     for (QComboBox *box : {&c.cFont, &c.cFontSize}) {
         connect(box, &QComboBox::activated, this, Guarded([this] { Do_Nahled(); }));
         connect(box->lineEdit(), &QLineEdit::textEdited, this, Guarded([this] { Do_Nahled(); }));
@@ -300,14 +307,19 @@ void TfNastaveni::reportSoundError(const QString &fileName, const QString &error
     if (stamp == m_reportedSound)
         return;
     m_reportedSound = stamp;
-    OpenErrorBox(QStringLiteral("Zvuk budíku %1 nelze přehrát: %2").arg(fileName, error), isVisible() ? this : nullptr);
+    OpenErrorBox(QStringLiteral("Zvuk budíku %1 nelze přehrát (%2): místo něj zazní budík zvukového motivu").arg(fileName, error), isVisible() ? this : nullptr);
 }
 
 void TfNastaveni::fillFontList()
 {
     SettingsControls &c = Controls();
     const QString text = c.cFont.currentText();
+    // A family that several foundries make is listed once for each ("C059 [UKWN]"):
+    // the user chooses the family, which is the name the face is drawn by.
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
     QStringList families = QFontDatabase::families();
+    for (QString &family : families)
+        family.remove(foundry);
     families.removeDuplicates();
     families.sort(Qt::CaseInsensitive);
     c.cFont.clear();
@@ -452,9 +464,9 @@ void TfNastaveni::Do_Nahled()
     QFont font = c.lNahled.font();
     font.setFamily(c.cFont.currentText());
     c.lNahled.setFont(font);
-    const int points = StrToInt(c.cFontSize.currentText());
-    // Qt has no font of zero or fewer points: the preview keeps its size then.
-    if (points > 0)
+    int32_t points = 0;
+    // An emptied box, or no font of zero or fewer points: the preview keeps its size then.
+    if (TryStrToInt(c.cFontSize.currentText(), points) && points > 0)
         font.setPointSize(points);
     c.lNahled.setFont(font);
     QPalette colours = c.lNahled.palette();

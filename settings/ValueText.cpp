@@ -153,7 +153,7 @@ int32_t StrToInt(const QString &text)
 {
     int32_t value = 0;
     if (!TryStrToInt(text, value))
-        throw AppError(u'\'' + text + QStringLiteral("' is not a valid integer value"));
+        throw AppError(QStringLiteral("„%1“ není platné celé číslo").arg(text));
     return value;
 }
 

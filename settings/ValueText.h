@@ -15,7 +15,7 @@ void TakeDecimalSeparatorFrom(const QLocale &locale);
 bool TryStrToInt(QStringView text, int32_t &value);
 
 // Like TryStrToInt, but a text that breaks the rules throws
-// AppError "'<text>' is not a valid integer value".
+// AppError "„<text>“ není platné celé číslo".
 int32_t StrToInt(const QString &text);
 
 // Decimal rules of the settings file, with "." or "," as the separator.

@@ -3,6 +3,7 @@
 #include "platform/SoundProtocol.h"
 
 #include <QDir>
+#include <QHash>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QUrl>
@@ -32,6 +33,30 @@ SoundServer::SoundServer(int idleExitMs, QObject *parent) : QObject(parent)
 }
 
 SoundServer::~SoundServer() = default;
+
+namespace {
+
+// The player's own texts (GStreamer's and Qt's, English) as the user reads
+// them; a text not known here is passed on as it came.
+QString CzechReason(const QString &playerText)
+{
+    static const QHash<QString, QString> czech = {
+        {QStringLiteral("Could not determine type of stream"), QStringLiteral("soubor není zvuk ve známém formátu")},
+        {QStringLiteral("Resource not found"), QStringLiteral("soubor neexistuje")},
+        {QStringLiteral("Could not open resource for reading"), QStringLiteral("soubor nelze otevřít pro čtení")},
+        {QStringLiteral("Could not read from resource"), QStringLiteral("soubor nelze přečíst")},
+        {QStringLiteral("Internal data stream error"), QStringLiteral("soubor nelze dekódovat")},
+        {QStringLiteral("Your GStreamer installation is missing a plug-in"),
+         QStringLiteral("chybí zásuvný modul GStreameru pro tento formát")},
+        {QStringLiteral("This appears to be a text file"), QStringLiteral("soubor je textový, ne zvukový")},
+    };
+    QString known = playerText.trimmed();
+    if (known.endsWith(u'.'))
+        known.chop(1);
+    return czech.value(known, playerText);
+}
+
+} // namespace
 
 void SoundServer::Finish()
 {
@@ -81,7 +106,7 @@ void SoundServer::open(const QByteArray &request, const QString &fileName, bool 
             m_nextRound.start();
             return;
         }
-        emit Send(SoundProtocol::Line(Error, QStringLiteral("no audio output device or sound server")));
+        emit Send(SoundProtocol::Line(Error, QStringLiteral("není k dispozici žádné zvukové zařízení ani zvukový server")));
         return;
     }
     m_pending = answerIt ? request : QByteArray();
@@ -104,7 +129,7 @@ void SoundServer::open(const QByteArray &request, const QString &fileName, bool 
     player->setAudioOutput(&m_output);
     // The player reports a refused file at once or later, from its own bus.
     connect(player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &message) {
-        m_error = message;
+        m_error = CzechReason(message);
         if (!m_pending.isEmpty())
             answer(m_error);
         else if (m_ringing)
@@ -121,7 +146,7 @@ void SoundServer::open(const QByteArray &request, const QString &fileName, bool 
 void SoundServer::settled(QMediaPlayer::MediaStatus status)
 {
     if (status == QMediaPlayer::InvalidMedia && !m_pending.isEmpty()) {
-        answer(m_error.isEmpty() ? QStringLiteral("The player refused the file") : m_error);
+        answer(m_error.isEmpty() ? QStringLiteral("přehrávač soubor odmítl") : m_error);
     } else if (status == QMediaPlayer::LoadedMedia && !m_pending.isEmpty()) {
         answer({});
     } else if (status == QMediaPlayer::LoadedMedia && m_ringing && m_player) {

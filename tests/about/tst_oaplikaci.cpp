@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("O Aplikaci"));
         const QStringList texts = {dialog.Label1.text(), dialog.Label2.text(), dialog.Label3.text(),
                                    dialog.Label4.text(), dialog.Label5.text(), dialog.Label6.text()};
-        QCOMPARE(texts, (QStringList{"Aplikace:", "Autor:", "Verze:", "Tikotron", "Tikotron team", "1.0.1.30"}));
+        QCOMPARE(texts, (QStringList{"Aplikace:", "Autor:", "Verze:", "Tikotron", "tým Tikotronu", "1.0.1.30"}));
         QCOMPARE(dialog.Button1.text(), QStringLiteral("&OK"));
         QCOMPARE(dialog.Button2.text(), QStringLiteral("&Nápověda"));
         QVERIFY(dialog.Button1.isDefault());

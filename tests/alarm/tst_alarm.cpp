@@ -266,7 +266,7 @@ private slots:
             }
         });
         window->Cas_Alarmu->trigger();
-        QCOMPARE(errors, QStringList{"'" + typed + "' is not a valid date and time."});
+        QCOMPARE(errors, QStringList{"„" + typed + "“ není platný čas: čas budíku zůstává, jak byl."});
         QCOMPARE(ClockState.AlarmHod, 6);
         QCOMPARE(window->windowTitle(), QStringLiteral("Tikotron - (Alarm: 06:00:00)"));
         QFile file(SettingsPath);
@@ -343,7 +343,7 @@ private slots:
         QTRY_COMPARE(ErrorBoxes().size(), 1);
         QMessageBox *box = ErrorBoxes().constFirst();
         QVERIFY(!box->isModal());
-        QVERIFY2(box->text().startsWith("Zvuk budíku " + sound + " nelze přehrát: "), qPrintable(box->text()));
+        QVERIFY2(box->text().startsWith("Zvuk budíku " + sound + " nelze přehrát ("), qPrintable(box->text()));
         box->close();
         settings->show(); // opening the settings again: the same file is not reported again
         QTRY_VERIFY(!settings->MP1.isOpening());
@@ -766,7 +766,7 @@ private slots:
         QVERIFY(QDir().mkdir(SettingsPath)); // a folder in the file's place: every write is refused
         ModalAnswerer answerer;
         dialog->Button1.click();
-        QCOMPARE(answerer.texts(), QStringList{"Unable to write to " + SettingsPath + "."});
+        QCOMPARE(answerer.texts(), QStringList{"Nastavení nelze uložit do souboru " + SettingsPath + ": soubor zůstává, jak byl."});
         QVERIFY(!ClockState.AlarmPov);
     }
 
@@ -1112,8 +1112,10 @@ private slots:
         QCOMPARE(armedAtModalBox, QList<bool>{});
         QStringList texts = OpenBoxTexts();
         texts.sort();
-        QCOMPARE(texts, (QStringList{"'1111100x' is not a valid choice of alarm days.",
-                                     "'clNeco' is not a valid integer value."}));
+        QCOMPARE(texts, (QStringList{"AlarmDny=1111100x v souboru nastavení " + SettingsPath
+                                         + " není platná volba dnů budíku: budík zvoní v kterýkoli den.",
+                                     "BarvaCif=clNeco v souboru nastavení " + SettingsPath
+                                         + " není platná barva („clNeco“ není platné celé číslo): platí výchozí barva."}));
         for (const QMessageBox *box : ErrorBoxes())
             QVERIFY(!box->isModal());
         QVERIFY(window->Alarm.isActive());

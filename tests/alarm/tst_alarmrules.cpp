@@ -170,7 +170,7 @@ private slots:
             StrToDateTime(text, DateTimeFormat{});
             QFAIL("accepted");
         } catch (const AppError &error) {
-            QCOMPARE(error.message(), "'" + text + "' is not a valid date and time");
+            QCOMPARE(error.message(), "„" + text + "“ není platný čas: čas budíku zůstává, jak byl");
         }
     }
 
@@ -222,7 +222,7 @@ private slots:
                 QCOMPARE(TimeOfDayText(text, format), time);
             } catch (const AppError &error) {
                 QVERIFY2(!time.isValid(), qPrintable(error.message()));
-                QCOMPARE(error.message(), "'" + text + "' is not a valid date and time");
+                QCOMPARE(error.message(), "„" + text + "“ není platný čas: čas budíku zůstává, jak byl");
             }
         }
     }

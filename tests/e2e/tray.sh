@@ -4,23 +4,34 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-# Without a notification area the window stays and the error says why.
+# Without a notification area the item is off: Ctrl+M does nothing, and the
+# About box asked for after it is the only other window.
 folder=$(new_program_folder)
 start_clock "$folder"
 id=$(clock_window)
-xdotool windowactivate --sync "$id" key ctrl+m
-wait_for 50 'clock_windows | grep -v "^$id$"' || fail "no error box"
-box=$(clock_windows | awk -v id="$id" '$0 != id && !found {print; found = 1}')
-grep -qx "$id" <<<"$(clock_windows)" || fail "the window was hidden"
-xdotool windowactivate --sync "$box" key Return
-wait_for 50 '! grep -qx "$box" <<<"$(clock_windows)"' || fail "the error box stayed"
-pass "without a tray the window stays and the error is shown"
-stop_clock
+xdotool windowactivate --sync "$id" key ctrl+m key ctrl+o
+others() { x_search --all --onlyvisible --pid "$CLOCK_PID" --name "" | grep -vx "$id"; }
+wait_for 50 '[ -n "$(others)" ]' || fail "the About box did not open"
+# An error box would carry the title "Tikotron"; the About box does not.
+expect_eq "clock windows" "$(clock_windows)" "$id"
+box=$(others | head -n 1)
+xdotool windowactivate --sync "$box" key Escape
+wait_for 50 '[ -z "$(others)" ]' || fail "the About box stayed"
+pass "without a tray the item is off and the window stays"
 
+# A notification area that comes later is seen when the menu opens.
 trayer --edge top --align right --widthtype request --height 24 --SetDockType true --transparent false \
   >"$E2E_TMP/trayer.log" 2>&1 &
 E2E_PIDS+=($!)
 wait_for 50 'xdotool search --class trayer' || fail "trayer did not start"
+read -r wx wy < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x + 20, y + 20}')
+xdotool mousemove "$wx" "$wy" click 3
+wait_for 50 '[ -n "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" ]' || fail "the right button opened no menu"
+xdotool key Escape
+xdotool windowactivate --sync "$id" key ctrl+m
+wait_for 50 '[ -z "$(clock_windows)" ]' || fail "the window did not hide into a tray that came later"
+pass "a tray that comes later is used"
+stop_clock
 
 start_clock "$folder"
 id=$(clock_window)

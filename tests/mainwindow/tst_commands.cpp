@@ -1,3 +1,4 @@
+#include "platform/ErrorBox.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
 #include "settings/TfNastaveni.h"
@@ -57,7 +58,7 @@ private slots:
         QTest::newRow("settings") << "&Nastavení..." << "" << true << true;
         QTest::newRow("alarm switch") << "Budík On/Off" << "Ctrl+B" << false << true;
         QTest::newRow("alarm time") << "Čas buzení" << "Ctrl+A" << false << false;
-        QTest::newRow("tray") << "&Minimalizovat do Tay" << "Ctrl+M" << false << true;
+        QTest::newRow("tray") << "&Minimalizovat do Tay" << "Ctrl+M" << false << QSystemTrayIcon::isSystemTrayAvailable();
         QTest::newRow("on top") << "&Vždy Navrchu" << "Ctrl+T" << false << true;
         QTest::newRow("login start") << "&Spouštět po přihlášení" << "" << false << true;
         QTest::newRow("help") << "Náp&ověda" << "F1" << true << true;
@@ -227,7 +228,7 @@ private slots:
         QVERIFY(QDir().mkpath(entry));
         ModalAnswerer answerer;
         window->SpoustetPoPrihlaseni1->trigger();
-        QCOMPARE(answerer.texts(), QStringList{"Unable to write to " + entry + "."});
+        QCOMPARE(answerer.texts(), QStringList{"Spouštění po přihlášení nelze přepnout: do souboru " + entry + " nelze zapsat, zůstává, jak byl."});
         QVERIFY(!window->SpoustetPoPrihlaseni1->isChecked());
     }
 
@@ -237,8 +238,15 @@ private slots:
         start();
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
         ModalAnswerer answerer;
+        QVERIFY(!window->MinimalizovatdoTay1->isEnabled());
         QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_M));
-        QCOMPARE(answerer.texts(), QStringList{"Cannot Create System Shell Notification Icon."});
+        QVERIFY(answerer.texts().isEmpty());
+        // Opening the menu checks again, and a command that comes anyway is told in Czech.
+        window->MinimalizovatdoTay1->setEnabled(true);
+        emit window->PopupMenu1.aboutToShow();
+        QVERIFY(!window->MinimalizovatdoTay1->isEnabled());
+        RunHandler([this] { window->Min_To_Tray(); });
+        QCOMPARE(answerer.texts(), QStringList{"Oznamovací oblast panelu není k dispozici: okno hodin zůstává na ploše."});
         QVERIFY(window->isVisible());
         QVERIFY(!window->TrayIcon1.isVisible());
     }

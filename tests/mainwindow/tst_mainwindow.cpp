@@ -275,7 +275,8 @@ private slots:
         RunHandler([&dialog] { dialog->ini_Load(); });
         RunHandler([this] { window->Nakresli_Hodiny(); });
         fCifernik1 = nullptr;
-        QCOMPARE(OpenBoxTexts(), QStringList{"'11111' is not a valid choice of alarm days."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"AlarmDny=11111 v souboru nastavení " + SettingsPath
+                                             + " není platná volba dnů budíku: budík zvoní v kterýkoli den."});
         QVERIFY(!ClockState.AlarmDny.Regular());
         QVERIFY(ClockState.AlarmPov);
         QCOMPARE(ClockState.Zdrimnout, 9);
@@ -295,7 +296,8 @@ private slots:
             {"BarvaHod=255", "BarvaSec=clNothing", "BarvaPoz=clWhite", "Pozice=1", "Top=100", "Left=120", "AlarmPov=1",
              "AlarmHod=7", "AlarmMin=30", "Zdrimnout=9"});
         TfNastaveni &dialog = *read;
-        QCOMPARE(OpenBoxTexts(), QStringList{"'clNothing' is not a valid integer value."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"BarvaSec=clNothing v souboru nastavení " + SettingsPath
+                                             + " není platná barva („clNothing“ není platné celé číslo): platí výchozí barva."});
         QCOMPARE(ErrorBoxes().constFirst()->windowTitle(), "Tikotron");
         QCOMPARE(ErrorBoxes().constFirst()->icon(), QMessageBox::Critical);
         QCOMPARE(dialog.Controls().ColorBox4.Value(), 255);
@@ -440,7 +442,7 @@ private slots:
         QSignalSpy closed(window.get(), &TfCifernik1::Closed);
         ModalAnswerer answerer;
         window->close();
-        QCOMPARE(answerer.texts(), QStringList{"Unable to write to " + SettingsPath + "."});
+        QCOMPARE(answerer.texts(), QStringList{"Nastavení nelze uložit do souboru " + SettingsPath + ": soubor zůstává, jak byl."});
         QCOMPARE(closed.count(), 1);
         QVERIFY(!window->isVisible());
     }
@@ -681,7 +683,7 @@ private slots:
 
         InitProgramFiles(program);
         QCOMPARE(SettingsPath, own);
-        QCOMPARE(SettingsNotice, "Do souboru s nastavením " + beside + " nelze zapisovat. Nastavení se od teď "
+        QCOMPARE(SettingsNotice, "Do souboru s nastavením " + beside + " nelze zapisovat. Nastavení se odteď "
                                  "ukládá do souboru " + own + ", který začíná jako jeho kopie.");
         QCOMPARE(folder->value("AlarmHod"), "6");
         struct stat copy = {};
@@ -726,7 +728,8 @@ private slots:
         folder->writeSettings({"BarvaMin=<b>abc</b>"});
         window = std::make_unique<TfCifernik1>();
         window->FormCreate();
-        QCOMPARE(OpenBoxTexts(), QStringList{"'<b>abc</b>' is not a valid integer value."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"BarvaMin=<b>abc</b> v souboru nastavení " + SettingsPath
+                                             + " není platná barva („<b>abc</b>“ není platné celé číslo): platí výchozí barva."});
         QCOMPARE(ErrorBoxes().constFirst()->textFormat(), Qt::PlainText);
     }
 };

@@ -27,9 +27,11 @@ private slots:
                               window.Vpravodole1})
             QVERIFY2(!snap->isEnabled(), qPrintable(snap->text()));
         QVERIFY(!window.VdyNavrchu1->isEnabled());
-        for (QAction *other : {window.Nastaven1, window.Budk1, window.MinimalizovatdoTay1, window.Npovda1,
-                               window.Web1, window.OAplikaci1, window.Konec1})
+        for (QAction *other : {window.Nastaven1, window.Budk1, window.Npovda1, window.Web1, window.OAplikaci1,
+                               window.Konec1})
             QVERIFY2(other->isEnabled(), qPrintable(other->text()));
+        // The tray's item follows the notification area, not the compositor.
+        QCOMPARE(window.MinimalizovatdoTay1->isEnabled(), QSystemTrayIcon::isSystemTrayAvailable());
         fCifernik1 = nullptr;
     }
 };

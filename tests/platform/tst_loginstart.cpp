@@ -336,7 +336,8 @@ private slots:
     void refusedWritesAreErrors()
     {
         const LoginStart start(programIn("bin"));
-        const QString refused = "Unable to write to " + LoginStart::EntryPath();
+        const QString refused = "Spouštění po přihlášení nelze přepnout: do souboru " + LoginStart::EntryPath()
+                                + " nelze zapsat, zůstává, jak byl";
         // A file where the autostart folder should be.
         putFile(home->filePath("config"), "");
         QCOMPARE(errorOf([&] { start.SwitchOn(); }), refused);

@@ -202,7 +202,7 @@ void TestSaveFaults::refusedWrite()
 
     const Outcome outcome = runWriter(path, Keys, 1, false, user);
 
-    QCOMPARE(outcome.error, "Unable to write to " + path);
+    QCOMPARE(outcome.error, "Nastavení nelze uložit do souboru " + path + ": soubor zůstává, jak byl");
     QCOMPARE(outcome.exitCode, 2);
     QCOMPARE(contents(path), before);
     QCOMPARE(entriesOf(folder), entriesBefore);

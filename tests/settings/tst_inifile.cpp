@@ -487,7 +487,7 @@ void TestIniFile::refusedWrite()
     const QString error = writeError(file, "Interval", "500");
     QDir::setCurrent(m_startFolder);
 
-    QCOMPARE(error, "Unable to write to " + target);
+    QCOMPARE(error, "Nastavení nelze uložit do souboru " + target + ": soubor zůstává, jak byl");
     QCOMPARE(contents(target), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
 }
@@ -631,7 +631,7 @@ void TestIniFile::unreadableFile()
     IniFile file(path());
     QVERIFY(!file.Readable());
     QCOMPARE(file.ReadString(Nastaveni, "Interval", DefaultText), DefaultText);
-    QCOMPARE(writeError(file, "Interval", "5"), "Unable to write to " + path());
+    QCOMPARE(writeError(file, "Interval", "5"), "Nastavení nelze uložit do souboru " + path() + ": soubor zůstává, jak byl");
     const QFileInfo after(path());
     QCOMPARE(after.isFile(), kind == "no permission" || kind == "nul" || kind == "odd utf-16");
     if (kind == "no permission")

@@ -6,6 +6,8 @@
 #include "settings/DefaultSoundPath.h"
 #include "settings/TfNastaveni.h"
 #include "settings/ValueText.h"
+#include "platform/AppError.h"
+#include "platform/ErrorBox.h"
 #include "../support/ErrorBoxes.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
@@ -16,6 +18,7 @@
 #include <QDataStream>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QListView>
 #include <QScopeGuard>
 #include <QStringDecoder>
@@ -86,6 +89,12 @@ void VerifyFontList(const QComboBox &box)
         if (packaged.contains(entry))
             found << entry;
     QCOMPARE(found, packaged);
+    // A family that several foundries make shows by its name alone ("C059", not "C059 [UKWN]").
+    for (const QString &family : QFontDatabase::families()) {
+        const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+        QVERIFY2(entries.contains(family.left(foundry)), qPrintable(family));
+        QVERIFY2(foundry < 0 || !entries.contains(family), qPrintable(family));
+    }
     for (qsizetype i = 1; i < entries.size(); ++i)
         QVERIFY2(QString::compare(entries[i - 1], entries[i], Qt::CaseInsensitive) < 0,
                  qPrintable(entries[i - 1] + " before " + entries[i]));
@@ -718,7 +727,8 @@ private slots:
         QFETCH(QString, days);
         open({"AlarmPov=1", "AlarmHod=6", "AlarmDny=" + days, "Zdrimnout=8"});
         reopen();
-        QCOMPARE(OpenBoxTexts(), QStringList{"'" + days + "' is not a valid choice of alarm days."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"AlarmDny=" + days + " v souboru nastavení " + SettingsPath
+                                             + " není platná volba dnů budíku: budík zvoní v kterýkoli den."});
         SettingsControls &c = dialog->Controls();
         QVERIFY(!c.CH9.isChecked());
         for (const QCheckBox &day : c.Dny)
@@ -843,22 +853,48 @@ private slots:
         QCOMPARE(swatch("clRed"), QColor(255, 0, 0));
     }
 
-    // The preview takes the new font name, then stops at the size.
-    void sizeThatIsNoNumberIsShownAsError()
+    // As in a spin box, what is no number is not typed at all, without a
+    // word; the preview takes the new font name and keeps its size.
+    void sizeThatIsNoNumberIsRefusedQuietly()
     {
         open({"Cifernik=1", "Font=Liberation Sans", "FontSize=10", "BarvaCif=clBlue"});
         dialog->Controls().cFont.setEditText("DejaVu Serif");
         TypeOver(dialog->Controls().cFontSize, "1a");
-        QCOMPARE(boxes->texts(), QStringList{"'1a' is not a valid integer value."});
+        QCOMPARE(dialog->Controls().cFontSize.currentText(), "1");
         QCOMPARE(dialog->Controls().lNahled.font().family(), "DejaVu Serif");
         QCOMPARE(dialog->Controls().lNahled.font().pointSize(), 1);
         dialog->Controls().cFont.setEditText("Liberation Mono");
         dialog->Controls().ColorBox1.SetValue(0x000000FF);
         QTest::keyClicks(dialog->Controls().cFontSize.lineEdit(), "b");
-        QCOMPARE(boxes->texts().last(), "'1ab' is not a valid integer value.");
+        QTest::keyClick(dialog->Controls().cFontSize.lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(dialog->Controls().cFontSize.currentText(), "");
         QCOMPARE(dialog->Controls().lNahled.font().family(), "Liberation Mono");
         QCOMPARE(dialog->Controls().lNahled.font().pointSize(), 1);
-        QCOMPARE(dialog->Controls().lNahled.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(dialog->Controls().lNahled.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(boxes->texts().isEmpty());
+    }
+
+    void scrollBarsMoveFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("transparency") << "sPruhlednost";
+        QTest::newRow("interval") << "pInt";
+        QTest::newRow("numerals") << "sPismo";
+    }
+
+    void scrollBarsMoveFromTheKeyboard()
+    {
+        QFETCH(QString, bar);
+        open({"Cifernik=1", "Pruhlednost=1", "PruhlednostVal=50"});
+        QScrollBar *scroll = dialog->findChild<QScrollBar *>(bar);
+        QVERIFY(scroll);
+        QVERIFY(scroll->focusPolicy() & Qt::TabFocus);
+        scroll->setEnabled(true);
+        scroll->setValue((scroll->minimum() + scroll->maximum()) / 2);
+        const int before = scroll->value();
+        scroll->setFocus();
+        QTest::keyClick(scroll, Qt::Key_PageDown);
+        QVERIFY(scroll->value() > before);
     }
 
     void fontListHoldsEachFamilyOnceSorted()
@@ -902,7 +938,8 @@ private slots:
                                "PruhlednostVal=50"});
         reopen();
         reopen();
-        QCOMPARE(OpenBoxTexts(), QStringList{"'black' is not a valid integer value."});
+        QCOMPARE(OpenBoxTexts(), QStringList{"BarvaMin=black v souboru nastavení " + SettingsPath
+                                             + " není platná barva („black“ není platné celé číslo): platí výchozí barva."});
         QCOMPARE(dialog->Controls().CH2.ItemIndex(), 2);
         QCOMPARE(dialog->Controls().ColorBox2.Value(), 255);
         QCOMPARE(dialog->Controls().ColorBox3.Value(), 0x0000FFFF);
@@ -940,8 +977,8 @@ private slots:
         } else if (interruption == "chooser") {
             dialog->Select_Wave();
         } else if (interruption == "error") {
-            TypeOver(dialog->Controls().cFontSize, "x");
-            QCOMPARE(boxes->texts().last(), "'x' is not a valid integer value.");
+            RunHandler([] { throw AppError("Zkouška"); });
+            QCOMPARE(boxes->texts().last(), "Zkouška.");
         } else {
             // Closed, the main window active meanwhile, and opened again from it.
             dialog->hide();
@@ -1019,8 +1056,8 @@ private slots:
         QVERIFY(dialog->Controls().cFont.count() > 0);
         QTRY_COMPARE(ErrorBoxes().size(), 1);
         const QString text = ErrorBoxes().constFirst()->text();
-        QVERIFY2(text.startsWith("Zvuk budíku " + path("text.wav") + " nelze přehrát: "), qPrintable(text));
-        QVERIFY(text.size() > QString("Zvuk budíku " + path("text.wav") + " nelze přehrát: .").size());
+        QCOMPARE(text, "Zvuk budíku " + path("text.wav")
+                           + " nelze přehrát (soubor není zvuk ve známém formátu): místo něj zazní budík zvukového motivu.");
         QVERIFY(!dialog->MP1.isOpen());
         QVERIFY(boxes->texts().isEmpty());
     }
@@ -1077,7 +1114,7 @@ private slots:
         QCOMPARE(dialog->MP1.fileName(), path(field));
         // A file the player refuses is reported once the player has answered.
         QTRY_COMPARE(ErrorBoxes().size(), opened ? 0 : 1);
-        QVERIFY(opened || ErrorBoxes().constFirst()->text().startsWith("Zvuk budíku " + path(field) + " nelze přehrát: "));
+        QVERIFY(opened || ErrorBoxes().constFirst()->text().startsWith("Zvuk budíku " + path(field) + " nelze přehrát ("));
     }
 
     // An open list highlights the entry of the box's value, none when no entry

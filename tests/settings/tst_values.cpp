@@ -156,7 +156,7 @@ void TestValues::strToIntError()
         StrToInt(QStringLiteral("12,5"));
         QFAIL("no error");
     } catch (const AppError &error) {
-        QCOMPARE(error.message(), QStringLiteral("'12,5' is not a valid integer value"));
+        QCOMPARE(error.message(), QStringLiteral("„12,5“ není platné celé číslo"));
         QCOMPARE(QString::fromUtf8(error.what()), error.message());
     }
 }
@@ -328,7 +328,7 @@ void TestValues::stringToColorError_data()
 void TestValues::stringToColorError()
 {
     QFETCH(QString, text);
-    QCOMPARE(errorOf(text), u'\'' + text + QStringLiteral("' is not a valid integer value"));
+    QCOMPARE(errorOf(text), QStringLiteral("„%1“ není platné celé číslo").arg(text));
 }
 
 // The sound theme is looked up in the data folders; without it the usual
