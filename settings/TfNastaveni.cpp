@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIntValidator>
-#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -316,10 +315,13 @@ void TfNastaveni::fillFontList()
     const QString text = c.cFont.currentText();
     // A family that several foundries make is listed once for each ("C059 [UKWN]"):
     // the user chooses the family, which is the name the face is drawn by.
-    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    // Told by its shape: a regular expression would load its engine for this alone.
     QStringList families = QFontDatabase::families();
-    for (QString &family : families)
-        family.remove(foundry);
+    for (QString &family : families) {
+        const qsizetype foundry = family.lastIndexOf(QLatin1String(" ["));
+        if (foundry > 0 && family.endsWith(u']'))
+            family.truncate(foundry);
+    }
     families.removeDuplicates();
     families.sort(Qt::CaseInsensitive);
     c.cFont.clear();
