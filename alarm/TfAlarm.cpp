@@ -121,7 +121,8 @@ TfAlarm::TfAlarm()
     m_settling.setSingleShot(true);
     m_settling.setInterval(SettleMs);
     m_settling.setTimerType(Qt::PreciseTimer); // a whole second, never less
-    // Keys reach a button with the focus first, the dialog itself when none has it.
+    // Keys reach a button with the focus first, the dialog itself when none has
+    // it; so do clicks, which lift the rule of typing.
     for (QWidget *receiver : std::initializer_list<QWidget *>{this, &Button1, &Button2, &Button3})
         receiver->installEventFilter(this);
     connect(&m_settling, &QTimer::timeout, this, &TfAlarm::Settle);
@@ -207,6 +208,9 @@ void TfAlarm::enableAnswers(bool enabled)
 bool TfAlarm::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // On the dialog itself as well when its labels leave the press to it.
+    if (type == QEvent::MouseButtonPress)
+        m_keys.Clicked();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return QDialog::eventFilter(watched, event);
     // A key that its first receiver leaves goes on to the dialog: judged once.
