@@ -5,12 +5,14 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ErrorBox.h"
+#include "platform/ScreenPosition.h"
 #include "settings/TfNastaveni.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextLayout>
+#include <QWindow>
 
 namespace {
 
@@ -177,6 +179,8 @@ void TfAlarm::Ring(const QString &text, const QString &timeText)
     m_settling.start();
     const bool clockActive = QApplication::activeWindow() != nullptr;
     setAttribute(Qt::WA_ShowWithoutActivating, !clockActive);
+    comeAboveFullScreen(clockActive ? std::nullopt : FocusedFullScreenWindow());
+    setWindowState(windowState() & ~Qt::WindowMinimized); // left iconified by an earlier ring
     show();
     raise();
     if (clockActive)
@@ -186,6 +190,17 @@ void TfAlarm::Ring(const QString &text, const QString &timeText)
         actions.append({QString::fromUtf16(answer.key), QString::fromUtf16(answer.caption).remove(u'&')});
     emit Rang({.summary = RingSummary(timeText), .body = text, .urgency = DesktopNotification::Urgency::Critical,
                .resident = true, .actions = actions});
+}
+
+// The window manager keeps a focused full-screen window above all others,
+// those that stay on top as well, but raises its transients with it: as one of
+// them the dialog is seen, and the keys stay where they are.
+void TfAlarm::comeAboveFullScreen(std::optional<quintptr> fullScreen)
+{
+    winId(); // the dialog's own window, to be given its transient parent
+    windowHandle()->setTransientParent(nullptr);
+    m_fullScreen.reset(fullScreen ? QWindow::fromWinId(WId(*fullScreen)) : nullptr);
+    windowHandle()->setTransientParent(m_fullScreen.get());
 }
 
 void TfAlarm::Settle()
@@ -235,12 +250,35 @@ void TfAlarm::Answer(const QString &key)
     }
 }
 
+// An unanswered ring stays in sight: iconified, the dialog comes back at once,
+// leaving the keys where they are. Not by restoring it: the window manager
+// gives a restored window the keys. The dialog is withdrawn and shown anew,
+// as a window that asks for no keys.
+void TfAlarm::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() || !isMinimized())
+                return;
+            m_reappearing = true;
+            hide();
+            m_reappearing = false;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            setAttribute(Qt::WA_ShowWithoutActivating, true);
+            show();
+        });
+}
+
 // Every way the dialog goes passes here: the answers, the close box, a quit.
 void TfAlarm::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
-    if (!event->spontaneous()) // not when the window manager hides it (another desktop)
+    // Not when the window manager hides it (another desktop), nor on its way back.
+    if (!event->spontaneous() && !m_reappearing) {
+        comeAboveFullScreen(std::nullopt);
         emit Hidden();
+    }
 }
 
 // Escape and the close box answer like Enter: they switch the alarm off, or

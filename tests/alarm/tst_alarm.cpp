@@ -605,6 +605,27 @@ private slots:
     }
 
     // A ring left unanswered stops no day after it; the days not checked stay silent.
+    // Iconified while it rings, the dialog comes back by itself.
+    void iconifiedRingComesBack()
+    {
+        ringOnMonday();
+        dialog->showMinimized();
+        QTRY_VERIFY(!dialog->isMinimized());
+        QVERIFY(dialog->isVisible());
+    }
+
+    // Answered from the notification while iconified, the dialog is shown by
+    // the next ring, not iconified.
+    void nextRingShowsAnIconifiedDialog()
+    {
+        ringOnMonday();
+        dialog->showMinimized();
+        dialog->Answer("opakovat");
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(ringsAt(monday(7, 30, 0, 1)));
+        QVERIFY(!dialog->isMinimized());
+    }
+
     void unansweredRegularRingGoesOn()
     {
         ringOnMonday();
