@@ -5,6 +5,7 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ErrorBox.h"
+#include "platform/ScreenPosition.h"
 #include "settings/TfNastaveni.h"
 
 #include <QAccessibleWidget>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextLayout>
+#include <QWindow>
 
 namespace {
 
@@ -131,7 +133,8 @@ TfAlarm::TfAlarm()
     m_settling.setSingleShot(true);
     m_settling.setInterval(SettleMs);
     m_settling.setTimerType(Qt::PreciseTimer); // a whole second, never less
-    // Keys reach a button with the focus first, the dialog itself when none has it.
+    // Keys reach a button with the focus first, the dialog itself when none has
+    // it; so do clicks, which lift the rule of typing.
     for (QWidget *receiver : std::initializer_list<QWidget *>{this, &Button1, &Button2, &Button3})
         receiver->installEventFilter(this);
     connect(&m_settling, &QTimer::timeout, this, &TfAlarm::Settle);
@@ -186,6 +189,8 @@ void TfAlarm::Ring(const QString &text, const QString &timeText, qint64 lateSeco
     m_settling.start();
     const bool clockActive = QApplication::activeWindow() != nullptr;
     setAttribute(Qt::WA_ShowWithoutActivating, !clockActive);
+    comeAboveFullScreen(clockActive ? std::nullopt : FocusedFullScreenWindow());
+    setWindowState(windowState() & ~Qt::WindowMinimized); // left iconified by an earlier ring
     show();
     raise();
     if (clockActive)
@@ -218,6 +223,17 @@ void TfAlarm::BringToFront()
     activateWindow();
 }
 
+// The window manager keeps a focused full-screen window above all others,
+// those that stay on top as well, but raises its transients with it: as one of
+// them the dialog is seen, and the keys stay where they are.
+void TfAlarm::comeAboveFullScreen(std::optional<quintptr> fullScreen)
+{
+    winId(); // the dialog's own window, to be given its transient parent
+    windowHandle()->setTransientParent(nullptr);
+    m_fullScreen.reset(fullScreen ? QWindow::fromWinId(WId(*fullScreen)) : nullptr);
+    windowHandle()->setTransientParent(m_fullScreen.get());
+}
+
 void TfAlarm::Settle()
 {
     m_settling.stop();
@@ -238,6 +254,9 @@ void TfAlarm::enableAnswers(bool enabled)
 bool TfAlarm::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // On the dialog itself as well when its labels leave the press to it.
+    if (type == QEvent::MouseButtonPress)
+        m_keys.Clicked();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return QDialog::eventFilter(watched, event);
     // A key that its first receiver leaves goes on to the dialog: judged once.
@@ -262,12 +281,35 @@ void TfAlarm::Answer(const QString &key)
     }
 }
 
+// An unanswered ring stays in sight: iconified, the dialog comes back at once,
+// leaving the keys where they are. Not by restoring it: the window manager
+// gives a restored window the keys. The dialog is withdrawn and shown anew,
+// as a window that asks for no keys.
+void TfAlarm::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() || !isMinimized())
+                return;
+            m_reappearing = true;
+            hide();
+            m_reappearing = false;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            setAttribute(Qt::WA_ShowWithoutActivating, true);
+            show();
+        });
+}
+
 // Every way the dialog goes passes here: the answers, the close box, a quit.
 void TfAlarm::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
-    if (!event->spontaneous()) // not when the window manager hides it (another desktop)
+    // Not when the window manager hides it (another desktop), nor on its way back.
+    if (!event->spontaneous() && !m_reappearing) {
+        comeAboveFullScreen(std::nullopt);
         emit Hidden();
+    }
 }
 
 // Escape and the close box answer like Enter: they switch the alarm off, or

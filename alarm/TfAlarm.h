@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
 
 // The dialog a ringing alarm shows: a greeting, the user's alarm text and the
 // three answers. Modeless and above all other windows; the clock keeps going.
@@ -71,12 +75,16 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void showSoundLine(const QString &text);
     void layOut();
     void enableAnswers(bool enabled);
+    void comeAboveFullScreen(std::optional<quintptr> fullScreen);
 
     AnswerKeys m_keys;
     QTimer m_settling;
+    bool m_reappearing = false; // withdrawn, to be shown again at once
+    std::unique_ptr<QWindow> m_fullScreen; // another program's, that the dialog comes above
 };

@@ -5,10 +5,11 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -83,4 +84,39 @@ std::optional<bool> WindowStateHolds(const QWindow &window, const char *state)
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
     return wanted != XCB_ATOM_NONE && std::find(atoms, atoms + count, wanted) != atoms + count;
+}
+
+namespace {
+
+// A property's 32-bit values, at most 'count' of them.
+std::vector<uint32_t> Values(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                             uint32_t count)
+{
+    const auto reply = Owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, window, property, type, 0, count), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+} // namespace
+
+std::optional<quintptr> FocusedFullScreenWindow()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::vector<uint32_t> active =
+        Values(connection, root, Atom(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 1);
+    if (active.empty() || active.front() == XCB_WINDOW_NONE)
+        return std::nullopt;
+    const xcb_atom_t fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
+    const std::vector<uint32_t> states =
+        Values(connection, active.front(), Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32);
+    if (fullScreen == XCB_ATOM_NONE || std::find(states.begin(), states.end(), fullScreen) == states.end())
+        return std::nullopt;
+    return active.front();
 }

@@ -19,3 +19,8 @@ std::optional<QSize> ClientSizeOnScreen(const QWindow &window);
 // Whether the window manager has put the window in a state (the atom's name, as
 // "_NET_WM_STATE_ABOVE"): the window's _NET_WM_STATE holds it. None off X11.
 std::optional<bool> WindowStateHolds(const QWindow &window, const char *state);
+
+// The window that has the keys when it is another program's and shown full
+// screen: the window manager keeps it above everything else, and a window
+// that it holds as its transient comes above it. None off X11.
+std::optional<quintptr> FocusedFullScreenWindow();

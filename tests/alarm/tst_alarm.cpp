@@ -149,6 +149,22 @@ class TestAlarm : public QObject
         QCOMPARE(window->windowTitle().startsWith("Tikotron - (Alarm: "), on);
     }
 
+    // A key event at a window-system time, to whatever in the dialog takes
+    // keys, with the shortcut check that comes before a press.
+    void sendKey(int key, QEvent::Type type, ulong timestamp, bool autoRepeat = false)
+    {
+        QWidget *receiver = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        if (type == QEvent::KeyPress) {
+            QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier, text, autoRepeat);
+            override.setTimestamp(timestamp);
+            QApplication::sendEvent(receiver, &override);
+        }
+        QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+        event.setTimestamp(timestamp);
+        QApplication::sendEvent(receiver, &event);
+    }
+
     void setAlarm(QTime alarm)
     {
         ClockState.AlarmHod = uint16_t(alarm.hour());
@@ -512,34 +528,46 @@ private slots:
 
     // A key held down since before the ring: after the first second, its
     // auto-repeat as X11 sends it (a release and a press of the same moment, not
-    // always marked) and its last release leave the dialog; a new press answers.
+    // always marked) and its last release leave the dialog; so does a new press
+    // while the keyboard has not been quiet for a second; a press after such a
+    // second answers.
     void heldKeyNeverAnswers()
     {
         QFETCH(int, key);
         start({"AlarmPov=1"});
         ringNow();
-        const auto send = [&](QEvent::Type type, ulong timestamp, bool autoRepeat = false) {
-            QWidget *receiver = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
-            const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
-            if (type == QEvent::KeyPress) {
-                QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier, text, autoRepeat);
-                override.setTimestamp(timestamp);
-                QApplication::sendEvent(receiver, &override);
-            }
-            QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
-            event.setTimestamp(timestamp);
-            QApplication::sendEvent(receiver, &event);
-        };
-        send(QEvent::KeyRelease, 500);
-        send(QEvent::KeyPress, 500);
-        send(QEvent::KeyRelease, 530, true);
-        send(QEvent::KeyPress, 530, true);
-        send(QEvent::KeyRelease, 900);
+        sendKey(key, QEvent::KeyRelease, 500);
+        sendKey(key, QEvent::KeyPress, 500);
+        sendKey(key, QEvent::KeyRelease, 530, true);
+        sendKey(key, QEvent::KeyPress, 530, true);
+        sendKey(key, QEvent::KeyRelease, 900);
+        sendKey(key, QEvent::KeyPress, 1000);
+        sendKey(key, QEvent::KeyRelease, 1050);
         QVERIFY(dialog->isVisible());
         QVERIFY(ClockState.AlarmPov);
 
-        send(QEvent::KeyPress, 1000);
-        send(QEvent::KeyRelease, 1050);
+        sendKey(key, QEvent::KeyPress, 1050 + AnswerKeys::QuietMs);
+        sendKey(key, QEvent::KeyRelease, 1100 + AnswerKeys::QuietMs);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!ClockState.AlarmPov);
+    }
+
+    // Typing that goes on into the dialog answers nothing; once the dialog is
+    // clicked, the next key answers without a quiet second before it.
+    void clickLetsTypingAnswer()
+    {
+        start({"AlarmPov=1"});
+        ringNow();
+        sendKey(Qt::Key_A, QEvent::KeyPress, 100);
+        sendKey(Qt::Key_A, QEvent::KeyRelease, 150);
+        sendKey(Qt::Key_Return, QEvent::KeyPress, 300);
+        sendKey(Qt::Key_Return, QEvent::KeyRelease, 350);
+        QVERIFY(dialog->isVisible());
+
+        QTest::mouseClick(&dialog->Label1, Qt::LeftButton);
+        QVERIFY(dialog->isVisible());
+        sendKey(Qt::Key_Return, QEvent::KeyPress, 400);
+        sendKey(Qt::Key_Return, QEvent::KeyRelease, 450);
         QVERIFY(!dialog->isVisible());
         QVERIFY(!ClockState.AlarmPov);
     }
@@ -623,6 +651,27 @@ private slots:
     }
 
     // A ring left unanswered stops no day after it; the days not checked stay silent.
+    // Iconified while it rings, the dialog comes back by itself.
+    void iconifiedRingComesBack()
+    {
+        ringOnMonday();
+        dialog->showMinimized();
+        QTRY_VERIFY(!dialog->isMinimized());
+        QVERIFY(dialog->isVisible());
+    }
+
+    // Answered from the notification while iconified, the dialog is shown by
+    // the next ring, not iconified.
+    void nextRingShowsAnIconifiedDialog()
+    {
+        ringOnMonday();
+        dialog->showMinimized();
+        dialog->Answer("opakovat");
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(ringsAt(monday(7, 30, 0, 1)));
+        QVERIFY(!dialog->isMinimized());
+    }
+
     void unansweredRegularRingGoesOn()
     {
         ringOnMonday();

@@ -5,6 +5,8 @@
 #include "alarm/TimeText.h"
 #include "platform/AppError.h"
 
+#include <QKeySequence>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <ctime>
@@ -35,21 +37,22 @@ private slots:
     // Events on one key, in order: "S" the dialog settles, "O" it opens again;
     // "p<ms>" a press and "r<ms>" a release at that window-system time, "P" and
     // "R" the same marked as auto-repeat. 'answers' has one digit a key event:
-    // 1 where it may answer.
+    // 1 where it may answer. A press that answers comes a second after the key
+    // before it: the rule of typing is the next table's.
     void answerKeys_data()
     {
         QTest::addColumn<QString>("events");
         QTest::addColumn<QString>("answers");
         QTest::newRow("first second") << "p100 r150" << "00";
         QTest::newRow("after it") << "S p100 r150" << "11";
-        QTest::newRow("pressed in the first second, let go after it") << "p100 S r1200 p1300" << "001";
+        QTest::newRow("pressed in the first second, let go after it") << "p100 S r1200 p2200" << "001";
         QTest::newRow("repeat marked by Qt") << "S P100 R130 P130" << "000";
-        QTest::newRow("held since before: repeat as release and press") << "S r500 p500 r530 p530 r900 p1200"
+        QTest::newRow("held since before: repeat as release and press") << "S r500 p500 r530 p530 r900 p1900"
                                                                        << "000001";
         QTest::newRow("own press held: repeat as release and press") << "S p100 r500 p500 r900" << "1100";
         QTest::newRow("repeat as presses alone") << "S p100 p130 p160 r200" << "1001";
         QTest::newRow("times unknown") << "S p0 r0 p0 r0" << "1111";
-        QTest::newRow("opened again") << "S p100 O r150 p200 S p300" << "1001";
+        QTest::newRow("opened again") << "S p100 O r150 p200 S p1200" << "1001";
     }
 
     void answerKeys()
@@ -74,6 +77,75 @@ private slots:
             }
         }
         QCOMPARE(taken, answers);
+    }
+
+    // Events at milliseconds since the dialog showed: "KEY+ms" a press and
+    // "KEY-ms" a release (KEY a letter, Space, Return, Shift or Alt), "click@ms"
+    // a click on the dialog, "open@ms" the dialog shown again. The dialog
+    // settles a second after each showing. 'answers' has one digit a key event.
+    void typingNeverAnswers_data()
+    {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("answers");
+        QTest::newRow("a sleeper's first key") << "Return+5000 Return-5080" << "11";
+        QTest::newRow("the first key just after the first second") << "Space+1001 Space-1050" << "11";
+        QTest::newRow("typing on as the dialog came")
+            << "A+200 A-280 B+600 B-680 Space+1100 Space-1180 Return+1500 Return-1580 C+2100 C-2190"
+            << "0000000000";
+        QTest::newRow("a second's quiet after typing") << "A+900 A-950 Return+1950 Return-2000" << "0011";
+        QTest::newRow("a moment less") << "A+900 A-950 Return+1949 Return-2000" << "0000";
+        QTest::newRow("keys a second apart") << "A+1200 A-1250 B+2250 B-2300" << "1111";
+        QTest::newRow("a key held since before the dialog, its repeats")
+            << "Return-1500 Return+1500 Return-1530 Return+1530 Return-1900 Return+2500 Return-2550 Return+3550"
+            << "00000001";
+        QTest::newRow("a click lifts the rule") << "A+1500 A-1580 click@1600 Return+1700 Return-1750" << "1111";
+        QTest::newRow("after typing, a click lifts it") << "A+1200 A-1250 B+1400 B-1450 click@1500 Return+1600"
+                                                        << "11001";
+        QTest::newRow("a click in the first second does not") << "A+500 A-580 click@800 Return+1200 Return-1250"
+                                                              << "0000";
+        QTest::newRow("modifiers neither answer alone nor break the quiet")
+            << "A+900 A-950 Shift+1500 Shift-1600 Alt+2000 V+2100 V-2150 Alt-2200" << "00111111";
+        QTest::newRow("a capital within typing") << "A+1200 A-1250 Shift+1400 B+1500 B-1550 Shift-1600"
+                                                 << "111001";
+        QTest::newRow("shown again, the click is gone") << "click@1500 open@2000 A+2100 A-2150 Return+3100"
+                                                        << "000";
+    }
+
+    // The same at any value of the window system's clock, across its wrap as well.
+    void typingNeverAnswers()
+    {
+        QFETCH(QString, events);
+        QFETCH(QString, answers);
+        for (const quint32 base : {quint32(20000), quint32(0xFFFFFFFF - 1777)}) {
+            AnswerKeys keys;
+            keys.Open();
+            qint64 settleAt = 1000;
+            QString taken;
+            for (const QString &event : events.split(' ')) {
+                const qsizetype at = event.indexOf(QRegularExpression("[+@-]"));
+                const qint64 ms = event.mid(at + 1).toLongLong();
+                const QString name = event.left(at);
+                if (ms >= settleAt) {
+                    keys.Settle();
+                    settleAt = std::numeric_limits<qint64>::max();
+                }
+                if (name == "click") {
+                    keys.Clicked();
+                } else if (name == "open") {
+                    keys.Open();
+                    settleAt = ms + 1000;
+                } else {
+                    const int code = name == "Shift" ? Qt::Key_Shift
+                                     : name == "Alt" ? Qt::Key_Alt
+                                                     : QKeySequence::fromString(name)[0].key();
+                    const AnswerKeys::Key key{event[at] == '+', code, false, quint32(base + ms)};
+                    const bool passes = keys.Passes(key);
+                    QCOMPARE(keys.Take(key), passes);
+                    taken += passes ? '1' : '0';
+                }
+            }
+            QVERIFY2(taken == answers, qPrintable(QStringLiteral("%1 at %2").arg(taken).arg(base)));
+        }
     }
 
     void timeText_data()

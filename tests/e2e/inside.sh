@@ -2,7 +2,6 @@
 # The window is shown wholly on the screen: a stored place off it (a monitor
 # absent today) is brought in and kept in the file, and the default place on a
 # small scaled screen leaves no part of the window below its bottom.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin

@@ -41,13 +41,14 @@ ring_and_notify() {
   wait_for_notification "$before"
 }
 
-# The dialog takes no key as an answer for a moment after it shows: Escape
-# again until it answers.
+# The dialog takes no key as an answer for a moment after it shows, nor one
+# that follows another key within a second: Escape again, after more than a
+# second, until it answers.
 answer_with_escape() {
   for _ in $(seq 50); do
     xdotool windowactivate --sync "$(alarm_dialog)" key --clearmodifiers Escape 2>/dev/null || true
     xdotool keyup Escape
-    wait_for 3 '! alarm_dialog' && return 0
+    wait_for 12 '! alarm_dialog' && return 0
   done
   fail "Escape did not answer"
 }

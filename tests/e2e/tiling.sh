@@ -3,7 +3,6 @@
 # place whatever it asks: the face fills the tile, a square dial centred in it
 # and nothing else drawn; the commands that cannot take effect there store
 # nothing; and the close keeps the user's own size and place in the file.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- bash "$0" "$@"
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 command -v i3 >/dev/null || skip "no i3 here (package i3-wm)"
