@@ -89,6 +89,7 @@ stop_clock
 start_ringing_clock
 folder=$(clock_folder)
 start_other_window
+ring_in_a_while
 wait_for 300 alarm_dialog || fail "the alarm did not ring"
 dialog=$(alarm_dialog)
 xdotool windowfocus --sync "$dialog"

@@ -260,9 +260,10 @@ expect_eq "focus as the alarm rings" "$(active_window)" "$other"
 as_user Invoke "uint32:$ID" "string:default"
 wait_for 50 '[ "$(active_window)" = "$(alarm_dialog)" ]' || fail "the default action did not bring the dialog up"
 alarm_dialog >/dev/null || fail "the default action answered the alarm"
-for _ in $(seq 50); do
-  xdotool key Escape
-  wait_for 3 '! alarm_dialog' && break
+# Each Escape after a quiet second: keys closer together are typing, which the dialog does not take.
+for _ in $(seq 20); do
+  xdotool key Escape; xdotool keyup Escape
+  wait_for 12 '! alarm_dialog' && break
 done
 ! alarm_dialog || fail "Escape did not reach the dialog brought up"
 stop_clock
