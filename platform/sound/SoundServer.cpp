@@ -61,7 +61,7 @@ QString CzechReason(const QString &playerText)
 void SoundServer::Finish()
 {
     stop();
-    m_level.RestoreAndWait(2000);
+    m_level.RestoreAndWait(5000);
 }
 
 float SoundServer::RingVolume(qint64 ms)

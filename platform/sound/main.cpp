@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
         return 1;
     struct sigaction ending = {};
     ending.sa_handler = [](int) {
-        alarm(3);
+        alarm(10);
         (void)!write(quitPipe[1], "q", 1);
     };
     sigaction(SIGTERM, &ending, nullptr);

@@ -61,7 +61,7 @@ stop_clock
 ring_on muted
 helper=$(sound_helper); [ -n "$helper" ] || fail "no sound helper"
 kill -9 "$CLOCK_PID"
-wait_for 100 '! kill -0 "$helper"' || fail "the sound helper outlived the clock"
+wait_for 200 '! kill -0 "$helper"' || fail "the sound helper outlived the clock"
 ring_ended "muted, the clock killed"
 
 # The user turns the volume during the ring: that change stays, the mute comes back.
