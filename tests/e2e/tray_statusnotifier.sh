@@ -42,7 +42,8 @@ pass "hidden into the tray as a StatusNotifier item, the caption as its tooltip"
 # The tray asks for the menu; its "&Zobrazit" answers the key Z.
 windows=$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '')
 item_call org.kde.StatusNotifierItem.ContextMenu int32:10 int32:10 >/dev/null
-wait_for 50 '[ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]' || fail "no menu"
+# A sanitizer build on a loaded machine takes seconds over it.
+wait_for 200 '[ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]' || fail "no menu"
 xdotool key z
 wait_for 50 'clock_window' || fail "the menu's Z did not bring the window back"
 wait_for 50 '! on_bus "$ITEM"' || fail "the item stayed on the bus"
