@@ -72,10 +72,16 @@ CONFIG
 
 # Starts Xvfb on a free display, with openbox; arguments go to Xvfb.
 e2e_begin() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_PIDS+=($!)
-  wait_for 100 '[ -s "$E2E_TMP/display" ]' || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+  # A display whose socket another server had left behind takes no client:
+  # another display then, the first one still held so that it is not chosen again.
+  for _ in 1 2 3; do
+    rm -f "$E2E_TMP/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$E2E_TMP/display" >>"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 100 '[ -s "$E2E_TMP/display" ]' || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+    wait_for 50 'xprop -root' && break
+  done
   openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
   OPENBOX_PID=$!
   E2E_PIDS+=($OPENBOX_PID)

@@ -68,7 +68,8 @@ hide_into_tray
 # A host without a menu of its own asks the item for one; its "&Zobrazit" answers the key Z.
 windows=$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '')
 item_call org.kde.StatusNotifierItem.ContextMenu int32:10 int32:10 >/dev/null
-wait_for 50 '[ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]' || fail "no menu"
+# A sanitizer build on a loaded machine takes seconds over it.
+wait_for 200 '[ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]' || fail "no menu"
 xdotool key z; xdotool keyup z
 wait_for 50 'clock_window' || fail "the menu's Z did not bring the window back"
 wait_for 50 '! on_bus "$ITEM"' || fail "the item stayed on the bus"
