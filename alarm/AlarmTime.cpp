@@ -40,11 +40,3 @@ QString LateRingText(qint64 lateSeconds)
     const qint64 minutes = lateSeconds / 60;
     return minutes > 0 ? QStringLiteral("Budík zvoní se zpožděním %1 min").arg(minutes) : QString();
 }
-
-void Snooze(uint16_t &hour, uint16_t &minute, int minutes)
-{
-    constexpr int Day = 24 * 60;
-    const int moved = ((hour * 60 + minute + minutes) % Day + Day) % Day;
-    hour = uint16_t(moved / 60);
-    minute = uint16_t(moved % 60);
-}

@@ -39,10 +39,6 @@ QString AlarmCaption(const QString &timeText);
 // The main window's caption while the alarm is off.
 inline const QString PlainCaption = QStringLiteral("Tikotron");
 
-// The alarm time moved forward by 'minutes' as a time of day (modulo a day);
-// the seconds stay.
-void Snooze(uint16_t &hour, uint16_t &minute, int minutes);
-
 // What the desktop's notification of a ring says above the alarm text: "Budík <time>".
 QString RingSummary(const QString &timeText);
 

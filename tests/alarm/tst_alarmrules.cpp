@@ -170,35 +170,6 @@ private slots:
         QCOMPARE(AlarmCaption(text), "Tikotron - (Alarm: " + text + ")");
     }
 
-    void snooze_data()
-    {
-        QTest::addColumn<int>("hour");
-        QTest::addColumn<int>("minute");
-        QTest::addColumn<int>("minutes");
-        QTest::addColumn<int>("newHour");
-        QTest::addColumn<int>("newMinute");
-        QTest::newRow("next hour") << 20 << 58 << 5 << 21 << 3;
-        QTest::newRow("past midnight") << 23 << 57 << 5 << 0 << 2;
-        QTest::newRow("zero") << 6 << 30 << 0 << 6 << 30;
-        QTest::newRow("negative") << 0 << 2 << -5 << 23 << 57;
-        QTest::newRow("more than a day") << 10 << 0 << 1445 << 10 << 5;
-        QTest::newRow("hand-edited hour") << 100 << 0 << 5 << 4 << 5;
-    }
-
-    void snooze()
-    {
-        QFETCH(int, hour);
-        QFETCH(int, minute);
-        QFETCH(int, minutes);
-        uint16_t h = uint16_t(hour);
-        uint16_t m = uint16_t(minute);
-        Snooze(h, m, minutes);
-        QFETCH(int, newHour);
-        QFETCH(int, newMinute);
-        QCOMPARE(int(h), newHour);
-        QCOMPARE(int(m), newMinute);
-    }
-
     void parsesTimes_data()
     {
         QTest::addColumn<QString>("text");
