@@ -40,6 +40,8 @@ pa_cvolume VolumeOf(const OutputLevel &level)
 
 } // namespace
 
+volatile sig_atomic_t PulseOutput::Raising = 0;
+
 PulseOutput::PulseOutput(QString recordPath, QObject *parent) : QObject(parent), m_recordPath(std::move(recordPath))
 {
     m_search.setSingleShot(true);
@@ -191,6 +193,7 @@ void PulseOutput::raiseSink(quint32 sinkIndex)
                 return;
             // Kept before it is changed: whatever happens next, it can be undone.
             output->keepRecord();
+            Raising = 1;
             const pa_cvolume volume = VolumeOf(output->m_raise->set);
             pa_operation_unref(pa_context_set_sink_mute_by_index(context, info->index, 0, nullptr, nullptr));
             pa_operation_unref(pa_context_set_sink_volume_by_index(context, info->index, &volume, nullptr, nullptr));
@@ -280,6 +283,7 @@ void PulseOutput::keepRecord()
 void PulseOutput::dropRecord()
 {
     m_raise.reset();
+    Raising = 0;
     if (!m_recordPath.isEmpty())
         QFile::remove(m_recordPath);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <csignal>
+
 #include <optional>
 
 struct pa_context;
@@ -34,6 +36,10 @@ public:
 
     // The default place of the record: in the user's runtime folder.
     static QString DefaultRecordPath();
+
+    // Whether an output is raised now: read by a signal handler, which then
+    // lets the process put it back before it ends.
+    static volatile sig_atomic_t Raising;
 
 signals:
     // The ring turned a muted or quiet output up.

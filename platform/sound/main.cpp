@@ -16,14 +16,17 @@ int main(int argc, char *argv[])
 {
     // Ends with the clock, even when the clock is killed outright; a helper
     // hung in the player would never read the end of its input. The signal is
-    // one it handles, to put the user's output level back on the way out; a
-    // helper too hung for that ends by the alarm clock's default action.
+    // one it handles: at once, unless an output is raised for a ring, which it
+    // then puts back on the way out; a helper too hung for that ends by the
+    // alarm clock's default action.
     const pid_t clock = getppid();
     static int quitPipe[2];
     if (pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return 1;
     struct sigaction ending = {};
     ending.sa_handler = [](int) {
+        if (!PulseOutput::Raising)
+            _exit(0);
         alarm(10);
         (void)!write(quitPipe[1], "q", 1);
     };

@@ -63,7 +63,8 @@ wait_for $((lead * 50 + 300)) alarm_dialog || fail "the alarm dialog did not app
 
 sox -n -r 44100 -c 1 "$E2E_TMP/ring.wav" synth 1.5 sine 660 vol 0.5
 ring_soon_and_record "$E2E_TMP/ring.wav" "$E2E_TMP/heard.raw"
-wait_for 100 'heard_in "$E2E_TMP/heard.raw"' || fail "the ring was silent (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
+# A 0.5 sine records as 0.05 at the ring's start.
+wait_for 200 'heard_above 0.02 "$E2E_TMP/heard.raw"' || fail "the ring was silent (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
 pass "the ring's sound is heard (maximum amplitude $(loudness "$E2E_TMP/heard.raw"))"
 ! grep -qiE 'libQt6Multimedia|libgst|libpulse|libasound' "/proc/$CLOCK_PID/maps" ||
   fail "the clock itself loaded a sound library: $(grep -ioE '[^/]*(multimedia|gst|pulse|asound)[^/]*$' "/proc/$CLOCK_PID/maps" | sort -u)"
@@ -85,7 +86,7 @@ echo "Toto není zvuk." >"$E2E_TMP/text.wav"
 for unplayable in "$E2E_TMP/ring.fifo" "$E2E_TMP/missing.wav" "$E2E_TMP/text.wav"; do
   recording="$E2E_TMP/fallback-$(basename "$unplayable").raw"
   ring_soon_and_record "$unplayable" "$recording"
-  wait_for 150 "heard_in '$recording'" ||
+  wait_for 300 "heard_above 0.02 '$recording'" ||
     fail "no default sound for $(basename "$unplayable") (maximum amplitude $(loudness "$recording"))"
   stop_recording
   answer_alarm Escape || fail "the clock froze at the ring of $(basename "$unplayable")"

@@ -148,6 +148,10 @@ heard_in() {
   awk -v a="$(loudness "$1")" 'BEGIN { exit !(a > 0.1) }'
 }
 
+# Whether a recording so far holds anything above an amplitude: a ring starts at a
+# tenth of its volume and grows, and silence records as 0.
+heard_above() { awk -v a="$(loudness "$2")" -v least="$1" 'BEGIN { exit !(a > least) }'; }
+
 # The maximum amplitude of a recording from a byte offset on.
 loudness_from() {
   tail -c +$(($2 + 1)) "$1" | sox -t raw -e signed -b 16 -r 44100 -c 1 - -n stat 2>&1 | awk '/^Maximum amplitude/ { print $3 }'

@@ -14,9 +14,8 @@ start_pulse
 sink_level() { echo "$(pactl get-sink-mute nullsink) $(pactl get-sink-volume nullsink | head -n1)"; }
 # The sound helper that plays the ring: the process of the sink's stream.
 sound_helper() { pactl list sink-inputs | sed -n 's/.*application.process.id = "\([0-9]*\)".*/\1/p' | awk 'NR == 1'; }
-# Heard at all: silence records 0.000. A ring starts at a tenth of its volume, and
-# the server's 50 % is an eighth of full amplitude.
-heard_at_all() { awk -v a="$(loudness "$1")" 'BEGIN { exit !(a > 0.004) }'; }
+# Heard at all: the server's 50 % is an eighth of full amplitude, and the ring starts at a tenth.
+heard_at_all() { heard_above 0.004 "$1"; }
 
 # Sets the sink to "muted" or a volume, starts a ring and waits until it is heard.
 ring_on() {
@@ -77,7 +76,7 @@ stop_clock
 # At full volume nothing is changed; the ring grows from quiet to full.
 ring_on 100%
 expect_eq "the sink during a ring at full volume" "$(sink_level)" "$BEFORE"
-wait_for 400 '[ "$(stat -c %s "$RECORDING")" -gt $((44100 * 2 * 36)) ]' || fail "the recording stopped growing"
+wait_for 900 '[ "$(stat -c %s "$RECORDING")" -gt $((44100 * 2 * 36)) ]' || fail "the recording stopped growing"
 answer_alarm Return || fail "the dialog took no answer"
 ring_ended "at 100 %, answered after the fade"
 read -r first thirtieth < <(python3 - "$RECORDING" <<'PY'

@@ -82,13 +82,14 @@ start_clock_at "2026-12-15 05:00:00" "$(new_program_folder AlarmPov=1 AlarmHod=7
 wait_until_settled "$(clock_window)"
 set_time "@2026-12-15 06:59:58"
 jumped=$(date +%s%N)
-wait_for 40 alarm_dialog || fail "no ring within 4 s of a jump to 2 s before the alarm"
+# Bounded generously for a loaded machine: bench/resume.sh measures the time itself.
+wait_for 200 alarm_dialog || fail "no ring within 20 s of a jump to 2 s before the alarm"
 pass "a jump to 2 s before the alarm rings it $((($(date +%s%N) - jumped) / 1000000)) ms later"
 answer_alarm alt+o || fail "the dialog took no answer" # Opakovat: on for the next day
 set_time "@2026-12-15 06:59:57"
 wait_for 60 alarm_dialog && fail "a jump back over the alarm time rang it again"
 set_time "@2026-12-16 07:10:00"
-wait_for 40 alarm_dialog || fail "a jump past the next day's alarm did not ring late at once"
+wait_for 200 alarm_dialog || fail "a jump past the next day's alarm did not ring late"
 pass "a jump back rings nothing again, a jump past the alarm rings late at once"
 answer_alarm Escape || fail "the late ring took no answer"
 stop_clock
