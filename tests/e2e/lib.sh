@@ -70,18 +70,24 @@ CONFIG
   export "$variable=$(head -n1 "$address")"
 }
 
-# Starts Xvfb on a free display, with openbox; arguments go to Xvfb.
-e2e_begin() {
-  # A display whose socket another server had left behind takes no client:
-  # another display then, the first one still held so that it is not chosen again.
+# Starts Xvfb on a free display and sets DISPLAY; arguments go to Xvfb. A display
+# whose socket another server had left behind takes no client: another display
+# then, the first one still held so that it is not chosen again.
+start_xvfb() {
   for _ in 1 2 3; do
     rm -f "$E2E_TMP/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$E2E_TMP/display" >>"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for 100 '[ -s "$E2E_TMP/display" ]' || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
-    wait_for 50 'xprop -root' && break
+    wait_for 50 'xprop -root' && return 0
   done
+  fail "no Xvfb display took a client: $(cat "$E2E_TMP/xvfb.log")"
+}
+
+# Starts Xvfb on a free display, with openbox; arguments go to Xvfb.
+e2e_begin() {
+  start_xvfb "$@"
   openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
   OPENBOX_PID=$!
   E2E_PIDS+=($OPENBOX_PID)
@@ -402,10 +408,7 @@ PY
 # Starts Xvfb on a free display with i3, a tiling window manager, in a minimal
 # configuration: no borders, no bar. The clock's window fills the screen as a tile.
 e2e_begin_i3() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_PIDS+=($!)
-  wait_for 100 '[ -s "$E2E_TMP/display" ]' || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+  start_xvfb
   printf '# i3 config file (v4)\nfont pango:monospace 8\ndefault_border none\nbar {\n  mode invisible\n}\n' >"$E2E_TMP/i3.conf"
   i3 -c "$E2E_TMP/i3.conf" >"$E2E_TMP/i3.log" 2>&1 &
   E2E_PIDS+=($!)

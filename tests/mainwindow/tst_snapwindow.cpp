@@ -152,6 +152,9 @@ class TestSnapWindow : public QObject
             return client.x() >= StartPlace.x() && client.y() >= StartPlace.y();
         };
         QTRY_VERIFY_WITH_TIMEOUT(placed(), 10000);
+        // And once the frame's margins are known: a command takes the outer size
+        // from them, and a loaded machine may tell them later than the place.
+        QTRY_VERIFY_WITH_TIMEOUT(clock->window.frameGeometry() != clock->window.geometry(), 10000);
         clock->where = ClientOnServer(clock->window);
     }
 
