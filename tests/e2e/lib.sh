@@ -126,7 +126,8 @@ start_pulse() {
   pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
     --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
     >"$E2E_TMP/pulseaudio.log" 2>&1 &
-  E2E_PIDS+=($!)
+  PULSE_PID=$!
+  E2E_PIDS+=($PULSE_PID)
   wait_for 100 'pactl info' || fail "PulseAudio did not start"
 }
 

@@ -97,7 +97,7 @@ stop_clock
 # The sound server killed and started again in the middle of a ring: heard again.
 ring_on 100%
 stop_recording
-pkill -9 -x pulseaudio
+kill -9 "$PULSE_PID"   # this test's own server, not another test's
 wait_for 100 '! pactl info' || fail "the sound server did not end"
 start_pulse
 RECORDING=$E2E_TMP/after-restart.raw

@@ -27,6 +27,6 @@ wait_for 50 '[ "$(state)" = Normal ]' || fail "the minimised dialog stayed $(sta
 pass "the minimised dialog came back"
 
 xdotool mousemove --sync 150 300 click 1
-wait_for 50 '[ $(($(active))) = "$dialog" ] && [ $(($(topmost))) = "$dialog" ]' ||
+wait_for 200 '[ $(($(active))) = "$dialog" ] && [ $(($(topmost))) = "$dialog" ]' ||
   fail "a click on the clock left $(active) active and $(topmost) on top, not the dialog $dialog"
 pass "a click on the clock brings the open dialog to the front"

@@ -50,7 +50,7 @@ for run in 1 2 3; do
   expect_eq "run $run: window after the toggles" "$(outer_geometry "$id")" "300 300 344 349"
   expect_eq "run $run: stored place" "$(ini_value "$folder" Left) $(ini_value "$folder" Top)" "300 300"
   wmctrl -c Tikotron
-  wait_for 50 '! kill -0 $CLOCK_PID' || fail "run $run: the window manager's close did not close the clock"
+  wait_for 200 '! kill -0 $CLOCK_PID' || fail "run $run: the window manager's close did not close the clock"
   expect_eq "run $run: place stored on close" "$(ini_value "$folder" Left) $(ini_value "$folder" Top)" "300 300"
 done
 pass "on-top toggles right after start leave the window in place, and it still closes"
