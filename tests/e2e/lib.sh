@@ -70,13 +70,15 @@ CONFIG
   export "$variable=$(head -n1 "$address")"
 }
 
-# Starts Xvfb on a free display and sets DISPLAY; arguments go to Xvfb. A display
-# whose socket another server had left behind takes no client: another display
-# then, the first one still held so that it is not chosen again.
+# Starts Xvfb on a free display and sets DISPLAY; arguments go to Xvfb. Its socket
+# is only the abstract one: an X server making its socket in /tmp/.X11-unix first
+# removes whatever lies there, also the live socket of another test's server on
+# the display it is only trying. A display that takes no client is given up for
+# another, the first one still held so that it is not chosen again.
 start_xvfb() {
   for _ in 1 2 3; do
     rm -f "$E2E_TMP/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$E2E_TMP/display" >>"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix "$@" 3>"$E2E_TMP/display" >>"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for 100 '[ -s "$E2E_TMP/display" ]' || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
