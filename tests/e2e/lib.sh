@@ -24,7 +24,9 @@ e2e_cleanup() {
   local pid
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
     pid=${E2E_PIDS[i]}
-    kill "$pid" 2>/dev/null || true
+    # Only a process of this script's that still runs: the number of one that
+    # ended may already be another program's (pids wrap at 32768 here).
+    [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null || true
   done
   for mount in "${E2E_MOUNTS[@]}"; do
