@@ -26,7 +26,7 @@ e2e_cleanup() {
     pid=${E2E_PIDS[i]}
     # Only a process of this script's that still runs: the number of one that
     # ended may already be another program's (pids wrap at 32768 here).
-    [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$pid" 2>/dev/null
+    [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && { kill "$pid" 2>/dev/null || true; }
     wait "$pid" 2>/dev/null || true
   done
   for mount in "${E2E_MOUNTS[@]}"; do
