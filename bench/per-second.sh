@@ -27,14 +27,6 @@ alarm_hour=$(((10#$(date +%H) + 12) % 24))
 on=$(new_program_folder Pozice=1 Left=20 Top=20 AlarmPov=1 "AlarmHod=$alarm_hour" AlarmMin=0 AlarmSec=0)
 read -r width height < <(our_client_size "$off")
 
-# Voluntary context switches of all the threads of a process: its wakeups.
-wakeups() {
-  local sum=0 n
-  for task in /proc/"$1"/task/*/status; do
-    n=$(awk '$1 == "voluntary_ctxt_switches:" {print $2}' "$task" 2>/dev/null) && sum=$((sum + ${n:-0}))
-  done
-  echo "$sum"
-}
 
 # The clock's top-level window of a process, as xdotool names windows.
 window_of() { x_search --all --onlyvisible --pid "$1" --name "$2" | head -n1; }

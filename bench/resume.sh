@@ -28,13 +28,6 @@ done
 median=$(printf '%s\n' "${delays[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
 echo "alarm second -> dialog after a resume: median $median ms of $runs"
 
-wakeups() {
-  local sum=0 n
-  for task in /proc/"$1"/task/*/status; do
-    n=$(awk '$1 == "voluntary_ctxt_switches:" {print $2}' "$task" 2>/dev/null) && sum=$((sum + ${n:-0}))
-  done
-  echo "$sum"
-}
 alarm_hour=$(((10#$(date +%H) + 12) % 24))
 start_clock "$(new_program_folder AlarmPov=1 "AlarmHod=$alarm_hour" AlarmMin=0 AlarmSec=0)"
 xdotool windowminimize --sync "$(clock_window)"

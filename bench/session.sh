@@ -31,3 +31,12 @@ cpu_ns() {
   done
   echo "$sum"
 }
+
+# Voluntary context switches of all the threads of a process: its wakeups.
+wakeups() {
+  local sum=0 n
+  for task in /proc/"$1"/task/*/status; do
+    n=$(awk '$1 == "voluntary_ctxt_switches:" {print $2}' "$task" 2>/dev/null) && sum=$((sum + ${n:-0}))
+  done
+  echo "$sum"
+}

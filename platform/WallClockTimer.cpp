@@ -24,16 +24,16 @@ bool WallClockTimer::Aim(const QDateTime &when)
 {
     if (m_fd < 0)
         return false;
-    itimerspec spec{};
+    itimerspec setting{};
     int flags = 0;
     if (when.isValid()) {
         const qint64 ms = when.toMSecsSinceEpoch();
         // A moment at or before the epoch would disarm the timer: the earliest that arms it.
-        spec.it_value.tv_sec = time_t(qMax<qint64>(ms / 1000, 0));
-        spec.it_value.tv_nsec = long(qMax<qint64>(ms % 1000, 0)) * 1000000 + (ms <= 0 ? 1 : 0);
+        setting.it_value.tv_sec = time_t(qMax<qint64>(ms / 1000, 0));
+        setting.it_value.tv_nsec = long(qMax<qint64>(ms % 1000, 0)) * 1000000 + (ms <= 0 ? 1 : 0);
         flags = TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET;
     }
-    const bool set = timerfd_settime(m_fd, flags, &spec, nullptr) == 0;
+    const bool set = timerfd_settime(m_fd, flags, &setting, nullptr) == 0;
     m_aimed = set && when.isValid();
     return set;
 }
