@@ -74,6 +74,16 @@ constexpr Mark Marks[] = {
     {QByteArrayView("\xFE\xFF", 2), QStringConverter::Utf16BE},
 };
 
+// Decoding keeps a U+FEFF at the start: the file's own mark is off by then, so
+// one there is text. Dropped, the file would start anew with what followed it
+// ("\xFF\xFE" and a NUL character read as UTF-32).
+constexpr auto KeepMarks = QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+
+QString fromUtf8(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringDecoder::Utf8, KeepMarks)(bytes);
+}
+
 // Text that a Linux editor saved as UTF-8 without a mark: the settings' texts
 // are what Windows-1250 can hold. Windows-1250 text with Czech letters is
 // seldom valid UTF-8, and where it is ("RŮŽE" is, as U+064E after the R;
@@ -93,7 +103,7 @@ struct FileText
     Encoding encoding;
 
     bool isUtf8() const { return encoding.kind != Encoding::Windows1250; }
-    QString decode(QByteArrayView text) const { return isUtf8() ? QString::fromUtf8(text) : FromWindows1250(text); }
+    QString decode(QByteArrayView text) const { return isUtf8() ? fromUtf8(text) : FromWindows1250(text); }
     // Without a mark, only what Windows-1250 has: anything else would make the
     // file read as Windows-1250 next time (see isUtf8).
     QByteArray encode(QStringView text) const
@@ -151,7 +161,7 @@ std::optional<FileText> decodeFile(const QByteArray &raw)
         // UTF-8 stays as it is, bytes that are not UTF-8 included.
         const QByteArray bytes = mark.form == QStringConverter::Utf8
             ? text.toByteArray()
-            : QString(QStringDecoder(mark.form, QStringDecoder::Flag::Stateless)(text)).toUtf8();
+            : QString(QStringDecoder(mark.form, KeepMarks)(text)).toUtf8();
         return FileText{bytes, {Encoding::Unicode, mark.form, mark.bytes}};
     }
     if (raw.contains('\0'))
@@ -169,7 +179,7 @@ QByteArray encodeFile(const FileText &text)
     if (encoding.form == QStringConverter::Utf8)
         return encoding.mark.toByteArray() + text.bytes;
     QStringEncoder encoder(encoding.form, QStringEncoder::Flag::Stateless);
-    return encoding.mark.toByteArray() + QByteArray(encoder(QString::fromUtf8(text.bytes)));
+    return encoding.mark.toByteArray() + QByteArray(encoder(fromUtf8(text.bytes)));
 }
 
 // Section and key names match without regard to letter case.

@@ -539,9 +539,9 @@ void TestIniFile::otherEditorsFiles_data()
 
     const QByteArray utf8 = QString::fromUtf8("[NASTAVENI]\r\nAlarmText=Vstávej\r\n").toUtf8();
     const QByteArray utf8After = QString::fromUtf8("[NASTAVENI]\r\nAlarmText=Zvoním\r\nAlarmPov=1\r\n").toUtf8();
-    const auto unicode = [](const QByteArray &text, QStringEncoder::Encoding encoding, bool mark) {
+    const auto unicode = [](const QString &text, QStringEncoder::Encoding encoding, bool mark) {
         QStringEncoder encoder(encoding, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
-        return QByteArray(encoder(QString::fromUtf8(text)));
+        return QByteArray(encoder(text));
     };
     QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + utf8 << "\xEF\xBB\xBF" + utf8After;
     QTest::newRow("UTF-8 without a mark") << utf8 << utf8After;
@@ -549,8 +549,14 @@ void TestIniFile::otherEditorsFiles_data()
                                          {"UTF-16 BE", QStringEncoder::Utf16BE},
                                          {"UTF-32 LE", QStringEncoder::Utf32LE},
                                          {"UTF-32 BE", QStringEncoder::Utf32BE}}) {
-        QTest::addRow("%s", name) << unicode(utf8, encoding, true) << unicode(utf8After, encoding, true);
-        QTest::addRow("%s without a mark", name) << unicode(utf8, encoding, false) << unicode(utf8After, encoding, false);
+        const QString text = QString::fromUtf8(utf8), textAfter = QString::fromUtf8(utf8After);
+        QTest::addRow("%s", name) << unicode(text, encoding, true) << unicode(textAfter, encoding, true);
+        QTest::addRow("%s without a mark", name) << unicode(text, encoding, false) << unicode(textAfter, encoding, false);
+        // After the mark, U+FEFF is text: lost, "\xFF\xFE" and a NUL character
+        // at the start would read as UTF-32.
+        const QString second = QChar(0xFEFF) + QStringLiteral("\r\n");
+        QTest::addRow("%s, U+FEFF after the mark", name) << unicode(second + text, encoding, true)
+                                                        << unicode(second + textAfter, encoding, true);
     }
     QTest::newRow("CR line ends") << QByteArray("[NASTAVENI]\rAlarmText=Vst\xE1vej\rInterval=5\r")
                                   << QByteArray("[NASTAVENI]\rAlarmText=Zvon\xEDm\rInterval=5\rAlarmPov=1\r");
