@@ -76,11 +76,13 @@ CONFIG
 # is only the abstract one: an X server making its socket in /tmp/.X11-unix first
 # removes whatever lies there, also the live socket of another test's server on
 # the display it is only trying. A display that takes no client is given up for
-# another, the first one still held so that it is not chosen again.
+# another, the first one still held so that it is not chosen again. It never
+# resets: a server resets when its last client leaves, and a client connecting
+# meanwhile is refused (openbox, right after the check's xprop, 1 in 11 at 20 at once).
 start_xvfb() {
   for _ in 1 2 3; do
     rm -f "$E2E_TMP/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix "$@" 3>"$E2E_TMP/display" >>"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset "$@" 3>"$E2E_TMP/display" >>"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for 100 '[ -s "$E2E_TMP/display" ]' || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
