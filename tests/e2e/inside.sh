@@ -15,10 +15,18 @@ on_screen() {
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ]
 }
 
+# Until the clock has painted its first frame (a face of more than one colour):
+# until its window is first exposed, the window stands at its outer size as
+# its client size, taller than the screen by the frame.
+face_painted() { [ "$(import -window "$1" -format %k info:)" -gt 1 ]; }
+# Where it stands, and its client size.
+where() { echo "$(outer_geometry "$1") (client $(xwininfo -id "$1" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}'))"; }
+
 folder=$(new_program_folder Pozice=1 Left=3000 Top=2000)
 start_clock "$folder"
 id=$(clock_window)
-wait_for 50 'on_screen "$id"' || fail "the window stands at $(outer_geometry "$id")"
+wait_for 300 'face_painted "$id"' || fail "the clock painted no face"
+wait_for 50 'on_screen "$id"' || fail "the window stands at $(where "$id")"
 stop_clock
 expect_eq "place stored after the close" "$(ini_value "$folder" Left) $(ini_value "$folder" Top)" "3000 2000"
 pass "a place off the screen shows the window on it, and stays stored"
@@ -36,17 +44,12 @@ where_all() {
     printf '"%s" at %s; ' "$(xdotool getwindowname "$id")" "$(outer_geometry "$id")"
   done
 }
-# Until the clock has painted its first frame (a face of more than one colour):
-# until its window is first exposed, the window stands at its outer size as
-# its client size, taller than the screen by the frame.
-face_painted() { [ "$(import -window "$1" -format %k info:)" -gt 1 ]; }
 
 folder=$(new_program_folder)
 start_clock "$folder" QT_SCALE_FACTOR=1.5
 id=$(clock_window)
 wait_for 300 'face_painted "$id"' || fail "scaled 1.5, the clock painted no face"
-wait_for 50 'on_screen "$id"' ||
-  fail "scaled 1.5, the window stands at $(outer_geometry "$id") (client $(xwininfo -id "$id" | grep -E 'Width|Height' | tr -s ' \n' ' '))"
+wait_for 50 'on_screen "$id"' || fail "scaled 1.5, the window stands at $(where "$id")"
 pass "scaled 1.5, the default place shows the whole window ($(outer_geometry "$id"))"
 
 # The popup menu's "&Nastavení..." answers the key N.
@@ -71,6 +74,8 @@ rm "$folder/tikotron-sound"
 set_time "2026-12-15 06:59:50"
 start_clock "$folder" "${MOVABLE_TIME[@]}" QT_SCALE_FACTOR=1.5
 id=$(clock_window)
+# The settings dialog was opened on a fresh clock; this prompt on a settled one.
+wait_until_settled "$id"
 xdotool windowactivate --sync "$id" key ctrl+a keyup ctrl+a
 wait_for 50 'clock_dialog "Čas buzení"' || fail "the time prompt did not open"
 wait_for 50 all_on_screen || fail "scaled 1.5, with the time prompt open: $(where_all)"
