@@ -5,6 +5,7 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ErrorBox.h"
+#include "platform/ModalDialog.h"
 #include "platform/ScreenPosition.h"
 #include "settings/TfNastaveni.h"
 
@@ -63,7 +64,8 @@ const AnswerOf Answers[] = {{&TfAlarm::Button1, &TfAlarm::Vypnout, u"&Vypnout", 
                             {&TfAlarm::Button2, &TfAlarm::Zdrimnout, u"&Zdřímnout si", u"zdrimnout", 104},
                             {&TfAlarm::Button3, &TfAlarm::Opakovat, u"&Opakovat", u"opakovat", 192}};
 
-// The line that says why the ring is silent, when it is: the buttons go down by it.
+// The line that says why the ring is silent, when it is: the buttons go down by
+// it, and by each line more that it takes wrapped.
 constexpr int SoundLineTop = 106;
 constexpr int SoundLineHeight = 20;
 
@@ -93,6 +95,7 @@ TfAlarm::TfAlarm()
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFont(PixelFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, 11, false));
     setFixedSize(ClientWidth, ClientHeight);
+    KeepOnScreen(*this);
 
     // "Forte" where the system has it, a decorative script face where it does not.
     Label1.setParent(this);
@@ -143,19 +146,25 @@ TfAlarm::TfAlarm()
 // The text grows to the right of its left edge; the dialog widens with it so
 // that a long text is seen whole, up to the screen's work area, beyond which
 // the text is wrapped (by Ring) and the dialog grows downwards, as it does by
-// the line that says why the ring is silent. Done as the alarm rings, not at
-// creation: measuring text is work that a clock whose alarm never rings need
-// not do.
+// the line that says why the ring is silent, wrapped to the width the text
+// has (by showSoundLine). Done as the alarm rings, not at creation: measuring
+// text is work that a clock whose alarm never rings need not do.
 void TfAlarm::layOut()
 {
     lAlarm.adjustSize();
     const int textLower = std::max(0, lAlarm.height() - lAlarm.fontMetrics().height());
-    const int soundLine = lSound.isHidden() ? 0 : SoundLineHeight;
+    const int soundLine =
+        lSound.isHidden() ? 0 : SoundLineHeight + std::max(0, lSound.height() - lSound.fontMetrics().height());
     lSound.move(TextLeft, SoundLineTop + textLower);
     for (QPushButton *button : {&Button1, &Button2, &Button3})
         button->move(button->x(), ButtonsTop + textLower + soundLine);
-    const int textRight = std::max(lAlarm.x() + lAlarm.width(), soundLine ? lSound.x() + lSound.width() : 0);
-    setFixedSize(std::max(ClientWidth, textRight + TextLeft), ClientHeight + textLower + soundLine);
+    setFixedSize(std::max(ClientWidth, textWidth() + 2 * TextLeft), ClientHeight + textLower + soundLine);
+}
+
+// The width the alarm text takes, no less than the dialog's design gives it.
+int TfAlarm::textWidth() const
+{
+    return std::max(ClientWidth - 2 * TextLeft, lAlarm.width());
 }
 
 void TfAlarm::ShowSilence(const QString &reason)
@@ -170,7 +179,7 @@ void TfAlarm::ShowRaised()
 
 void TfAlarm::showSoundLine(const QString &text)
 {
-    lSound.setText(text);
+    lSound.setText(WrappedText(text, lSound.font(), textWidth()));
     lSound.adjustSize();
     lSound.show();
     layOut();
@@ -183,7 +192,7 @@ void TfAlarm::Ring(const QString &text, const QString &timeText, qint64 lateSeco
     lAlarm.setText(WrappedText(text, lAlarm.font(), widest));
     lSound.hide();
     layOut();
-    move(screen->geometry().center() - rect().center());
+    FitOnScreen(*this, Fit::Centre);
     m_keys.Open();
     enableAnswers(false);
     m_settling.start();

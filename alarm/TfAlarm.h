@@ -26,7 +26,7 @@ public:
     // a click meant for another window does not answer it.
     static constexpr int SettleMs = 1000;
 
-    // Shows the dialog centred on the screen with the alarm text, and tells
+    // Shows the dialog centred on the screen's work area with the alarm text, and tells
     // the desktop (Rang) of the ring at the time text given. It takes the
     // keys only from the clock's own window: above another program's window
     // it comes without taking them, until it is clicked. A ring later than its
@@ -80,6 +80,7 @@ protected:
 private:
     void showSoundLine(const QString &text);
     void layOut();
+    int textWidth() const;
     void enableAnswers(bool enabled);
     void comeAboveFullScreen(std::optional<quintptr> fullScreen);
 

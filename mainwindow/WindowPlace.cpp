@@ -69,9 +69,19 @@ std::optional<QPoint> WindowPlace::Stored(const Seen &seen)
     return at;
 }
 
+QRect FitIntoArea(const QRect &window, const QRect &area, Fit fit)
+{
+    if (area.isEmpty())
+        return window;
+    const QSize size = window.size().boundedTo(area.size());
+    const QPoint spare(area.width() - size.width(), area.height() - size.height());
+    if (fit == Fit::Centre)
+        return {area.topLeft() + QPoint(spare.x() / 2, spare.y() / 2), size};
+    const QPoint from = window.topLeft() - area.topLeft();
+    return {area.topLeft() + QPoint(std::clamp(from.x(), 0, spare.x()), std::clamp(from.y(), 0, spare.y())), size};
+}
+
 QPoint InsideArea(QPoint outer, QSize size, const QRect &area)
 {
-    const int left = std::max(area.left(), std::min(outer.x(), area.right() + 1 - size.width()));
-    const int top = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - size.height()));
-    return {left, top};
+    return FitIntoArea({outer, size}, area, Fit::MoveInside).topLeft();
 }

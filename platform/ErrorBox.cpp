@@ -27,6 +27,7 @@ void OpenBox(QMessageBox *box)
 {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
+    KeepOnScreen(*box);
     box->show();
 }
 

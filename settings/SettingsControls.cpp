@@ -130,8 +130,11 @@ SettingsControls::SettingsControls(QDialog &dialog, MediaPlayer &player)
     buttons->addWidget(&Button2);
     buttons->addStretch();
 
+    Pages.setWidgetResizable(true);
+    Pages.setFrameShape(QFrame::NoFrame);
+    Pages.setWidget(&PageControl1);
     auto *column = new QVBoxLayout(&dialog);
-    column->addWidget(&PageControl1);
+    column->addWidget(&Pages);
     column->addLayout(buttons);
 }
 

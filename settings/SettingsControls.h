@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -51,6 +52,9 @@ public:
     // The player, which the dialog keeps for the alarm, goes on the alarm page.
     SettingsControls(QDialog &dialog, MediaPlayer &player);
 
+    // The pages, scrolled where the screen's work area is smaller than they
+    // are. Declared before the pages, so that it goes after them.
+    QScrollArea Pages;
     // Declared before the controls it holds, so that it goes last.
     QTabWidget PageControl1;
 

@@ -117,11 +117,21 @@ void TfNastaveni::ShowWakeAbility(const QString &text)
 }
 
 // One size on every page: a layout that kept fitting the dialog to its
-// contents changed its width whenever another page came to the front.
+// contents changed its width whenever another page came to the front. The
+// size that shows the pages whole is the largest; a smaller work area makes
+// the dialog smaller, its pages scrolled (KeepOnScreen).
 void TfNastaveni::fixSize()
 {
     ensurePolished();
-    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+    // Measured with the pages whole: the scroll area's own hint stops short of them.
+    QScrollArea &pages = m_controls->Pages;
+    pages.setMinimumSize(pages.widget()->sizeHint().expandedTo(pages.widget()->minimumSizeHint()));
+    // With two pixels to spare: at a fractional scale the window system may
+    // give a pixel less than asked, and the pages would scroll by it.
+    const QSize whole = sizeHint().expandedTo(minimumSizeHint()) + QSize(2, 2);
+    pages.setMinimumSize(0, 0);
+    setMaximumSize(whole);
+    resize(whole);
 }
 
 // Every handler runs through Guarded: what it throws reaches the error box.

@@ -165,6 +165,42 @@ private slots:
         QCOMPARE(InsideArea(outer, size, QRect(0, 30, 1024, 738)), inside);
     }
 
+    // A dialog's outer rectangle brought into a work area: the fitted rectangle
+    // is no larger than the area and wholly inside it.
+    void fitIntoArea_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<Fit>("fit");
+        QTest::addColumn<QRect>("fitted");
+        // A 1024 x 738 work area below a 30 pixel panel at the top.
+        const QRect area(0, 30, 1024, 738);
+        QTest::newRow("inside stays") << QRect(100, 100, 300, 200) << area << Fit::MoveInside << QRect(100, 100, 300, 200);
+        QTest::newRow("off the screen") << QRect(3000, -2000, 300, 200) << area << Fit::MoveInside << QRect(724, 30, 300, 200);
+        QTest::newRow("partly right") << QRect(900, 300, 300, 200) << area << Fit::MoveInside << QRect(724, 300, 300, 200);
+        QTest::newRow("partly left and below") << QRect(-50, 700, 300, 200) << area << Fit::MoveInside << QRect(0, 568, 300, 200);
+        QTest::newRow("under the panel") << QRect(10, 5, 300, 200) << area << Fit::MoveInside << QRect(10, 30, 300, 200);
+        QTest::newRow("wider than the area") << QRect(370, 276, 1258, 269) << area << Fit::MoveInside << QRect(0, 276, 1024, 269);
+        QTest::newRow("larger than the area") << QRect(500, 500, 1100, 800) << area << Fit::MoveInside << QRect(0, 30, 1024, 738);
+        QTest::newRow("centred") << QRect(0, 0, 300, 201) << area << Fit::Centre << QRect(362, 298, 300, 201);
+        QTest::newRow("centred, larger") << QRect(900, 900, 1100, 200) << area << Fit::Centre << QRect(0, 299, 1024, 200);
+        // 1024 x 768 device pixels at a scale of 1.5: 683 x 512 of Qt's own, its
+        // origin on a second monitor to the right of the first.
+        const QRect scaled(1024, 0, 683, 512);
+        QTest::newRow("scaled, past the right") << QRect(1254, 189, 513, 386) << scaled << Fit::MoveInside << QRect(1194, 126, 513, 386);
+        QTest::newRow("scaled, alarm too wide") << QRect(1223, 184, 838, 179) << scaled << Fit::Centre << QRect(1024, 166, 683, 179);
+        QTest::newRow("no screen") << QRect(-5, -5, 300, 200) << QRect() << Fit::MoveInside << QRect(-5, -5, 300, 200);
+    }
+
+    void fitIntoArea()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QRect, area);
+        QFETCH(Fit, fit);
+        QFETCH(QRect, fitted);
+        QCOMPARE(FitIntoArea(window, area, fit), fitted);
+    }
+
     // Where no server can say, Qt's own idea of the frame is the place.
     void withoutServerTheFrameIsThePlace()
     {

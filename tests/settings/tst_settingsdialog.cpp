@@ -21,6 +21,7 @@
 #include <QFontDatabase>
 #include <QListView>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -396,6 +397,29 @@ private slots:
         const QRect sunday(c.Dny[6].mapTo(page, QPoint(0, 0)), c.Dny[6].size());
         QVERIFY(page->rect().contains(sunday));
         QVERIFY(c.Dny[6].width() >= c.Dny[6].sizeHint().width());
+    }
+
+    // Whole, the pages show without scrolling, each of them; a smaller work
+    // area makes the dialog smaller, the pages scroll and the buttons stay in sight.
+    void pagesScrollInASmallerDialog()
+    {
+        open();
+        SettingsControls &c = dialog->Controls();
+        for (int page = 0; page < c.PageControl1.count(); ++page) {
+            c.PageControl1.setCurrentIndex(page);
+            QTest::qWait(20);
+            QVERIFY2(!c.Pages.verticalScrollBar()->isVisible() && !c.Pages.horizontalScrollBar()->isVisible(),
+                     qPrintable(c.PageControl1.tabText(page)));
+        }
+        const QSize whole = dialog->size();
+        dialog->resize(whole * 2);
+        QCOMPARE(dialog->size(), whole);
+        dialog->resize(360, 240);
+        QTest::qWait(20);
+        QCOMPARE(dialog->size(), QSize(360, 240));
+        QVERIFY(c.Pages.verticalScrollBar()->isVisible());
+        for (const QPushButton *button : {&c.Button1, &c.Button2})
+            QVERIFY(dialog->rect().contains(QRect(button->mapTo(dialog.get(), QPoint()), button->size())));
     }
 
     void userTextsAreWrittenUnchecked_data()
