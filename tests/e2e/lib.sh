@@ -8,6 +8,8 @@ E2E_MOUNTS=()
 E2E_TMP=$(mktemp -d)
 export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# The test's own sound server, where it starts one (start_pulse); never the desktop's.
+export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
 unset QT_QPA_PLATFORM
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 # The clock's wall clock, moved by the test: libfaketime reads it from a file at
@@ -128,7 +130,6 @@ e2e_begin_wayland() {
 # Starts a PulseAudio server whose only sink, "nullsink", plays into nothing
 # but can be recorded through its monitor.
 start_pulse() {
-  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
   pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
     --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
     >"$E2E_TMP/pulseaudio.log" 2>&1 &
