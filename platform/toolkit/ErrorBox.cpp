@@ -1,8 +1,8 @@
-#include "platform/ErrorBox.h"
+#include "platform/toolkit/ErrorBox.h"
 
-#include "platform/AppError.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/ModalDialog.h"
+#include "platform/toolkit/AppError.h"
+#include "platform/toolkit/ApplicationTitle.h"
+#include "platform/toolkit/ModalDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "platform/SleepInhibitor.h"
+#include "platform/desktop/SleepInhibitor.h"
 
-#include "platform/BusAside.h"
+#include "platform/desktop/BusAside.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

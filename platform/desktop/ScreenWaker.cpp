@@ -1,6 +1,6 @@
-#include "platform/ScreenWaker.h"
+#include "platform/desktop/ScreenWaker.h"
 
-#include "platform/BusAside.h"
+#include "platform/desktop/BusAside.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCall>

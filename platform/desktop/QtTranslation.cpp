@@ -1,4 +1,4 @@
-#include "platform/QtTranslation.h"
+#include "platform/desktop/QtTranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

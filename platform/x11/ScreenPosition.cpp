@@ -1,4 +1,4 @@
-#include "platform/ScreenPosition.h"
+#include "platform/x11/ScreenPosition.h"
 
 #include <QGuiApplication>
 #include <QWindow>

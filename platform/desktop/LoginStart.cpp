@@ -1,6 +1,6 @@
-#include "platform/LoginStart.h"
+#include "platform/desktop/LoginStart.h"
 
-#include "platform/AppError.h"
+#include "platform/toolkit/AppError.h"
 
 #include <QDir>
 #include <QFile>

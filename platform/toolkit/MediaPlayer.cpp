@@ -1,6 +1,6 @@
-#include "platform/MediaPlayer.h"
+#include "platform/toolkit/MediaPlayer.h"
 
-#include "platform/LazyIcon.h"
+#include "platform/desktop/LazyIcon.h"
 #include "platform/SoundProtocol.h"
 
 #include <QApplication>

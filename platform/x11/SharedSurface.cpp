@@ -1,4 +1,4 @@
-#include "platform/SharedSurface.h"
+#include "platform/x11/SharedSurface.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "platform/SystemColors.h"
+#include "platform/toolkit/SystemColors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/StatusNotifierTray.h"
+#include "platform/desktop/StatusNotifierTray.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>

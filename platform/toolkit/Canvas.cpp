@@ -1,4 +1,4 @@
-#include "platform/Canvas.h"
+#include "platform/toolkit/Canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/SystemColors.h"
+#include "platform/toolkit/SystemColors.h"
 
 namespace {
 
