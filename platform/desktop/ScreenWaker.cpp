@@ -1,13 +1,12 @@
 #include "platform/desktop/ScreenWaker.h"
 
 #include "platform/desktop/BusAside.h"
+#include "platform/x11/Xcb.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCall>
-#include <QGuiApplication>
 
 #include <xcb/dpms.h>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -15,8 +14,7 @@ constexpr int CallTimeoutMs = 5000;
 
 void WakeX11Screen()
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = Xcb::Connection();
     if (!connection)
         return;
     // A request of an extension the server lacks would end the connection.

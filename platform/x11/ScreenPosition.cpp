@@ -1,32 +1,23 @@
 #include "platform/x11/ScreenPosition.h"
 
-#include <QGuiApplication>
+#include "platform/x11/Xcb.h"
+
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {
 
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> ReplyPtr<Reply> Owned(Reply *reply)
-{
-    return ReplyPtr<Reply>(reply, &std::free);
-}
+using Xcb::Owned;
 
 xcb_connection_t *Connection(const QWindow &window)
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 && window.handle() ? x11->connection() : nullptr;
+    return window.handle() ? Xcb::Connection() : nullptr;
 }
 
-ReplyPtr<xcb_get_geometry_reply_t> Geometry(xcb_connection_t *connection, const QWindow &window)
+Xcb::ReplyPtr<xcb_get_geometry_reply_t> Geometry(xcb_connection_t *connection, const QWindow &window)
 {
     return Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(window.winId())), nullptr));
 }
@@ -104,8 +95,7 @@ std::vector<uint32_t> Values(xcb_connection_t *connection, xcb_window_t window, 
 
 std::optional<quintptr> FocusedFullScreenWindow()
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = Xcb::Connection();
     if (!connection)
         return std::nullopt;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;

@@ -1,29 +1,17 @@
 #include "platform/x11/SharedSurface.h"
 
-#include <QGuiApplication>
+#include "platform/x11/Xcb.h"
+
 #include <QWindow>
 
 #include <xcb/shm.h>
-#include <xcb/xcb.h>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace {
 
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> Owned(Reply *reply)
-{
-    return {reply, &std::free};
-}
-
-xcb_connection_t *X11Connection()
-{
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
+using Xcb::Owned;
 
 // Shared memory handed over as a file descriptor: version 1.2 of the extension.
 bool SharesMemoryByDescriptor(xcb_connection_t *connection)
@@ -94,7 +82,7 @@ QImage SharedSurface::Make(const QWindow &window, QSize size)
 {
     release();
     QImage ordinary(size, QImage::Format_RGB32);
-    xcb_connection_t *connection = X11Connection();
+    xcb_connection_t *connection = Xcb::Connection();
     static const bool shares = connection && SharesMemoryByDescriptor(connection);
     if (!shares || !window.handle() || size.isEmpty())
         return ordinary;
@@ -133,7 +121,7 @@ bool SharedSurface::Show(const QWindow &window, const QImage &image, const QRegi
 {
     if (!Holds(image) || !window.handle() || xcb_window_t(window.winId()) != m_shared.window)
         return false;
-    xcb_connection_t *connection = X11Connection();
+    xcb_connection_t *connection = Xcb::Connection();
     for (const QRect &rect : deviceRegion)
         xcb_shm_put_image(connection, m_shared.window, m_shared.gc, image.width(), image.height(), rect.x(), rect.y(),
                           rect.width(), rect.height(), rect.x(), rect.y(), m_shared.depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
@@ -146,7 +134,7 @@ void SharedSurface::release()
 {
     if (!m_shared.pixels)
         return;
-    if (xcb_connection_t *connection = X11Connection()) {
+    if (xcb_connection_t *connection = Xcb::Connection()) {
         xcb_free_gc(connection, m_shared.gc);
         xcb_shm_detach(connection, m_shared.segment);
         xcb_flush(connection);
