@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Colors.h"
+#include "platform/toolkit/TColor.h"
 
 #include <QColor>
 #include <QPalette>
