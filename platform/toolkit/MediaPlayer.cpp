@@ -1,7 +1,7 @@
 #include "platform/toolkit/MediaPlayer.h"
 
 #include "platform/desktop/LazyIcon.h"
-#include "platform/SoundProtocol.h"
+#include "sound/SoundProtocol.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

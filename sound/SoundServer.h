@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sound/PulseOutput.h"
+#include "sound/PulseOutput.h"
 
 #include <QAudioOutput>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // tikotron-sound: plays the clock's sounds in a process of its own (see
 // SoundProtocol.h). Requests come on standard input, answers go to standard
 // output.
-#include "platform/SoundProtocol.h"
-#include "platform/sound/SoundServer.h"
+#include "sound/SoundProtocol.h"
+#include "sound/SoundServer.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
-#include "platform/SoundHelper.h"
+#include "sound/SoundHelper.h"
 
-#include "platform/SoundProtocol.h"
+#include "sound/SoundProtocol.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sound/OutputLevel.h"
+#include "sound/OutputLevel.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "platform/sound/SoundServer.h"
+#include "sound/SoundServer.h"
 
-#include "platform/SoundProtocol.h"
+#include "sound/SoundProtocol.h"
 
 #include <QDir>
 #include <QHash>

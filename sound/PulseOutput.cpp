@@ -1,4 +1,4 @@
-#include "platform/sound/PulseOutput.h"
+#include "sound/PulseOutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
