@@ -2,8 +2,8 @@
 
 #include "about/WebAddress.h"
 #include "mainwindow/ProgramFiles.h"
-#include "platform/ErrorBox.h"
-#include "platform/ModalDialog.h"
+#include "platform/toolkit/ErrorBox.h"
+#include "platform/toolkit/ModalDialog.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "alarm/AlarmSound.h"
 
-#include "platform/SoundProtocol.h"
+#include "sound/SoundProtocol.h"
 
 AlarmSound::AlarmSound(QObject *parent) : QObject(parent)
 {

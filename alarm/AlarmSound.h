@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SoundHelper.h"
+#include "sound/SoundHelper.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WallClockTimer.h"
+#include "platform/desktop/WallClockTimer.h"
 
 #include <QDateTime>
 #include <QObject>

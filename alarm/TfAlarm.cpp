@@ -4,9 +4,9 @@
 #include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
-#include "platform/ErrorBox.h"
-#include "platform/ModalDialog.h"
-#include "platform/ScreenPosition.h"
+#include "platform/toolkit/ErrorBox.h"
+#include "platform/toolkit/ModalDialog.h"
+#include "platform/x11/ScreenPosition.h"
 #include "settings/TfNastaveni.h"
 
 #include <QAccessibleWidget>

@@ -2,7 +2,7 @@
 
 #include "alarm/AlarmSound.h"
 #include "alarm/AnswerKeys.h"
-#include "platform/DesktopNotifications.h"
+#include "platform/desktop/DesktopNotifications.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "alarm/TimeText.h"
 
-#include "platform/AppError.h"
+#include "platform/toolkit/AppError.h"
 
 #include <QDate>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/ClockState.h"
-#include "platform/Canvas.h"
+#include "platform/toolkit/Canvas.h"
 
 #include <QTime>
 

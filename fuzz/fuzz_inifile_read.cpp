@@ -3,7 +3,7 @@
 // text and read again.
 #include "FuzzSupport.h"
 
-#include "platform/AppError.h"
+#include "platform/toolkit/AppError.h"
 #include "settings/Colors.h"
 #include "settings/IniFile.h"
 #include "settings/ValueText.h"

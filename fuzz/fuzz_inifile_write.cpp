@@ -4,7 +4,7 @@
 // as written and every other key keeps its value.
 #include "FuzzSupport.h"
 
-#include "platform/AppError.h"
+#include "platform/toolkit/AppError.h"
 #include "settings/IniFile.h"
 
 #include <QStringEncoder>

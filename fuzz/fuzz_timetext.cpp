@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "alarm/TimeText.h"
-#include "platform/AppError.h"
+#include "platform/toolkit/AppError.h"
 
 namespace {
 

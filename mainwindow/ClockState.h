@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alarm/AlarmDays.h"
-#include "platform/ShortString.h"
+#include "platform/toolkit/ShortString.h"
 #include "settings/Colors.h"
 
 #include <cstdint>

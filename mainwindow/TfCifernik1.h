@@ -1,15 +1,15 @@
 #pragma once
 
 #include "face/FaceLayers.h"
-#include "platform/Canvas.h"
-#include "platform/SharedSurface.h"
+#include "platform/toolkit/Canvas.h"
+#include "platform/x11/SharedSurface.h"
 #include "settings/Colors.h"
 #include "settings/IniFile.h"
 
 #include "alarm/AlarmWatch.h"
 #include "mainwindow/Placement.h"
 #include "mainwindow/WindowPlace.h"
-#include "platform/WallClockTimer.h"
+#include "platform/desktop/WallClockTimer.h"
 
 #include <QAction>
 #include <QDateTime>

@@ -8,9 +8,9 @@
 #include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/TickTiming.h"
-#include "platform/ErrorBox.h"
-#include "platform/LoginStart.h"
-#include "platform/ModalDialog.h"
+#include "platform/toolkit/ErrorBox.h"
+#include "platform/desktop/LoginStart.h"
+#include "platform/toolkit/ModalDialog.h"
 #include "settings/DefaultSoundPath.h"
 #include "settings/TfNastaveni.h"
 

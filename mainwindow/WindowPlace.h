@@ -63,12 +63,6 @@ private:
 
 // How a window is brought into a work area: moved in as little as it can be,
 // or centred on the area.
-enum class Fit { MoveInside, Centre };
-
-// The outer rectangle of a window fitted into a work area: no larger than the
-// area, and wholly inside it. An empty area (no screen) leaves it as it is.
-QRect FitIntoArea(const QRect &window, const QRect &area, Fit fit);
-
 // Where a window of outer size 'size' at 'outer' stands wholly inside the work
 // area, moved as little as it can be; one larger than the area keeps its
 // top-left corner in it.

@@ -1,7 +1,7 @@
 #include "settings/ColorBox.h"
 
-#include "platform/LazyIcon.h"
-#include "platform/SystemColors.h"
+#include "platform/desktop/LazyIcon.h"
+#include "platform/toolkit/SystemColors.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "settings/ColorSetting.h"
 
 #include "mainwindow/ProgramFiles.h"
-#include "platform/AppError.h"
-#include "platform/ErrorBox.h"
+#include "platform/toolkit/AppError.h"
+#include "platform/toolkit/ErrorBox.h"
 
 #include <QApplication>
 #include <QSet>

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/toolkit/TColor.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
-
-// A colour as the settings file knows it: 0x00BBGGRR for a direct colour, or a
-// system colour when the top bit is set (its index in the low byte).
-using TColor = int32_t;
 
 struct ColorName
 {

@@ -1,6 +1,6 @@
 #include "settings/IniFile.h"
 
-#include "platform/AppError.h"
+#include "platform/toolkit/AppError.h"
 #include "settings/SaveFile.h"
 #include "settings/ValueText.h"
 #include "settings/Windows1250.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MediaPlayer.h"
+#include "platform/toolkit/MediaPlayer.h"
 #include "settings/ColorBox.h"
 #include "settings/EditableList.h"
 

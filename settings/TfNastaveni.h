@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alarm/AlarmDays.h"
-#include "platform/MediaPlayer.h"
+#include "platform/toolkit/MediaPlayer.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsControls.h"
 

@@ -1,6 +1,6 @@
 #include "settings/ValueText.h"
 
-#include "platform/AppError.h"
+#include "platform/toolkit/AppError.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "mainwindow/ClockState.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
-#include "platform/ErrorBox.h"
+#include "platform/toolkit/ErrorBox.h"
 #include "settings/TfNastaveni.h"
 #include "../support/ErrorBoxes.h"
 #include "../support/ModalAnswerer.h"

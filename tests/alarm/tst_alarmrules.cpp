@@ -3,7 +3,7 @@
 #include "alarm/AlarmWatch.h"
 #include "alarm/AnswerKeys.h"
 #include "alarm/TimeText.h"
-#include "platform/AppError.h"
+#include "platform/toolkit/AppError.h"
 
 #include <QKeySequence>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "platform/ErrorBox.h"
+#include "platform/toolkit/ErrorBox.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
 #include "settings/TfNastaveni.h"

@@ -1,5 +1,6 @@
 #include "mainwindow/Placement.h"
 #include "mainwindow/WindowPlace.h"
+#include "platform/toolkit/WorkArea.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // Xwayland): on a fresh clock and on one whose window place has settled.
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
-#include "platform/ScreenPosition.h"
+#include "platform/x11/ScreenPosition.h"
 #include "settings/SettingsControls.h"
 #include "settings/TfNastaveni.h"
 #include "../support/ModalAnswerer.h"

@@ -1,4 +1,4 @@
-#include "platform/LazyIcon.h"
+#include "platform/desktop/LazyIcon.h"
 
 #include <QImage>
 #include <QPainter>

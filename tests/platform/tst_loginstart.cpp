@@ -1,5 +1,5 @@
-#include "platform/AppError.h"
-#include "platform/LoginStart.h"
+#include "platform/toolkit/AppError.h"
+#include "platform/desktop/LoginStart.h"
 #include "../support/FileBytes.h"
 
 #include <QDir>

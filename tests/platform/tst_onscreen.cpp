@@ -1,4 +1,4 @@
-#include "platform/ModalDialog.h"
+#include "platform/toolkit/ModalDialog.h"
 
 #include <QDialog>
 #include <QScreen>

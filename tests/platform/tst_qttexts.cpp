@@ -2,7 +2,7 @@
 // sound's file chooser, read from their widgets.
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
-#include "platform/QtTranslation.h"
+#include "platform/desktop/QtTranslation.h"
 #include "settings/TfNastaveni.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"

@@ -1,4 +1,4 @@
-#include "platform/QuitRequests.h"
+#include "platform/desktop/QuitRequests.h"
 
 #include <QGuiApplication>
 #include <QProcess>

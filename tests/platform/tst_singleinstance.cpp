@@ -1,6 +1,6 @@
 // One clock per settings file, decided by a lock and reached through a socket
 // that only the user's own starts reach.
-#include "platform/SingleInstance.h"
+#include "platform/desktop/SingleInstance.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/SleepInhibitor.h"
+#include "platform/desktop/SleepInhibitor.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "platform/WakeTimer.h"
+#include "platform/desktop/WakeTimer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/WallClockTimer.h"
+#include "platform/desktop/WallClockTimer.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platform/WindowSystem.h"
+#include "platform/desktop/WindowSystem.h"
 
 #include <QTest>
 

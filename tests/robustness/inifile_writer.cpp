@@ -3,7 +3,7 @@
 // save. A refused write prints its error and exits with 2.
 #include "WriteSeries.h"
 
-#include "platform/AppError.h"
+#include "platform/toolkit/AppError.h"
 #include "settings/IniFile.h"
 
 #include <cstdio>

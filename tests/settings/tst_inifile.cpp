@@ -1,6 +1,6 @@
 // The settings file on disk: profile-file reads and writes, Windows-1250,
 // line ends, and writes that either happen whole or are refused.
-#include "platform/AppError.h"
+#include "platform/toolkit/AppError.h"
 #include "settings/IniFile.h"
 #include "settings/ValueText.h"
 #include "../support/FileBytes.h"

@@ -1,6 +1,6 @@
 // The value texts of the settings file: integer and decimal rules, float
 // texts, colour texts and the default alarm sound.
-#include "platform/AppError.h"
+#include "platform/toolkit/AppError.h"
 #include "settings/Colors.h"
 #include "settings/DefaultSoundPath.h"
 #include "settings/ValueText.h"

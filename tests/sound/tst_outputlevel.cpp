@@ -1,4 +1,4 @@
-#include "platform/sound/OutputLevel.h"
+#include "sound/OutputLevel.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // scripts) that answer, refuse, hang, crash, end or start slowly; and the
 // ring's choice between the chosen and the default sound.
 #include "alarm/AlarmSound.h"
-#include "platform/SoundHelper.h"
-#include "platform/SoundProtocol.h"
+#include "sound/SoundHelper.h"
+#include "sound/SoundProtocol.h"
 
 #include <QFile>
 #include <QSignalSpy>

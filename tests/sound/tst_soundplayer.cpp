@@ -1,7 +1,7 @@
 // The settings dialog's player, for real: play_and_hear.sh runs this beside a
 // sound server whose sink it records. TIKOTRON_SOUND names a short tone to play.
-#include "platform/MediaPlayer.h"
-#include "platform/SoundProtocol.h"
+#include "platform/toolkit/MediaPlayer.h"
+#include "sound/SoundProtocol.h"
 
 #include <QFile>
 #include <QSignalSpy>
