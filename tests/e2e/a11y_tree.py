@@ -11,7 +11,7 @@ import sys
 
 import pyatspi
 
-TOLD_STATES = {pyatspi.STATE_CHECKABLE: "checkable", pyatspi.STATE_CHECKED: "checked"}
+TOLD_STATES = {pyatspi.STATE_CHECKABLE: "checkable", pyatspi.STATE_CHECKED: "checked", pyatspi.STATE_SHOWING: "showing"}
 
 
 def clock_app():

@@ -5,20 +5,9 @@
 # alert told at its ring while another window has the keyboard.
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
-# Debian's own Python, which holds the AT-SPI bindings.
-PY=/usr/bin/python3
-TREE="$(dirname "$0")/a11y_tree.py"
-"$PY" -c 'import pyatspi' 2>/dev/null || skip "no AT-SPI bindings (python3-pyatspi)"
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "no accessibility bus (at-spi2-core)"
 e2e_begin
-
-# The accessibility bus of this test's own, on its session bus.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/a11y.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 100 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' ||
-  fail "the accessibility bus did not start: $(cat "$E2E_TMP/a11y.log")"
-tree() { "$PY" "$TREE" tree; }
-A11Y=(QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+start_accessibility_bus
+tree() { a11y_tree; }
 
 # Ringing a few seconds after the start, at a time the face shows as 10:08.
 set_time "2026-12-15 10:08:50"
@@ -33,12 +22,12 @@ xmessage -name e2e-focus focus >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 wait_for 100 '[ -n "$(x_search --onlyvisible --classname e2e-focus)" ]' || fail "the other window did not show"
 xdotool windowactivate --sync "$(x_search --onlyvisible --classname e2e-focus | head -n1)"
-"$PY" "$TREE" listen >"$E2E_TMP/events" 2>&1 &
+"$A11Y_PY" "$A11Y_TREE" listen >"$E2E_TMP/events" 2>&1 &
 E2E_PIDS+=($!)
 wait_for 100 'grep -q ^ready "$E2E_TMP/events"' || fail "the listener did not start: $(cat "$E2E_TMP/events")"
 set_time "@2026-12-15 10:08:50"
 wait_for 300 alarm_dialog || fail "the alarm dialog did not appear"
-expect_soon "the dialog's role" "alert" bash -c "'$PY' '$TREE' tree | grep -o '^alert' | head -n1"
+expect_soon "the dialog's role" "alert" bash -c "'$A11Y_PY' '$A11Y_TREE' tree | grep -o '^alert' | head -n1"
 wait_for 50 'grep -q "^object:state-changed:showing	alert	Alarm" "$E2E_TMP/events"' ||
   fail "the ring was told of by nothing: $(cat "$E2E_TMP/events")"
 pass "the alarm dialog is an alert, told at the ring with another window focused"
