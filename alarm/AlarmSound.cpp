@@ -8,10 +8,16 @@ AlarmSound::AlarmSound(QObject *parent) : QObject(parent)
     m_limit.setInterval(MaxRingMs);
     connect(&m_limit, &QTimer::timeout, this, &AlarmSound::Stop);
     connect(&m_helper, &SoundHelper::Answered, this, &AlarmSound::answered);
-    connect(&m_helper, &SoundHelper::Raised, this, [this] {
-        if (m_ringing)
-            emit Raised();
-    });
+    // What the helper tells of a ring, passed on while it rings.
+    const auto whileRinging = [this](void (AlarmSound::*signal)()) {
+        return [this, signal] {
+            if (m_ringing)
+                emit(this->*signal)();
+        };
+    };
+    connect(&m_helper, &SoundHelper::Raised, this, whileRinging(&AlarmSound::Raised));
+    connect(&m_helper, &SoundHelper::ServerAway, this, whileRinging(&AlarmSound::ServerAway));
+    connect(&m_helper, &SoundHelper::ServerBack, this, whileRinging(&AlarmSound::ServerBack));
     connect(&m_helper, &SoundHelper::Lost, this, [this] {
         if (!m_ringing || std::exchange(m_restarted, true))
             return;

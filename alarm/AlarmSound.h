@@ -34,6 +34,10 @@ signals:
     void Silent(const QString &reason);
     // The output was muted or quiet, and is turned up for the ring.
     void Raised();
+    // The sound server went away in the middle of the ring and is not back: the
+    // ring is not heard, until ServerBack.
+    void ServerAway();
+    void ServerBack();
 
 private:
     void ring(const QString &fileName);

@@ -68,6 +68,7 @@ const AnswerOf Answers[] = {{&TfAlarm::Button1, &TfAlarm::Vypnout, u"&Vypnout", 
 // it, and by each line more that it takes wrapped.
 constexpr int SoundLineTop = 106;
 constexpr int SoundLineHeight = 20;
+constexpr char16_t ServerAwayText[] = u"Zvukový server není dostupný: budík není slyšet.";
 
 QFont PixelFont(const QStringList &families, int pixelHeight, bool bold, bool italic = false)
 {
@@ -127,6 +128,8 @@ TfAlarm::TfAlarm()
     lSound.hide();
     connect(&Sound, &AlarmSound::Silent, this, &TfAlarm::ShowSilence);
     connect(&Sound, &AlarmSound::Raised, this, &TfAlarm::ShowRaised);
+    connect(&Sound, &AlarmSound::ServerAway, this, &TfAlarm::ShowServerAway);
+    connect(&Sound, &AlarmSound::ServerBack, this, &TfAlarm::HideServerAway);
     // The preview would play over the ring: not while the alarm sounds.
     connect(&Sound, &AlarmSound::RingingChanged, this, [](bool ringing) {
         if (fNastaveni)
@@ -175,6 +178,20 @@ void TfAlarm::ShowSilence(const QString &reason)
 void TfAlarm::ShowRaised()
 {
     showSoundLine(QStringLiteral("Ztlumený nebo tichý zvuk byl kvůli budíku zesílen."));
+}
+
+void TfAlarm::ShowServerAway()
+{
+    showSoundLine(QString::fromUtf16(ServerAwayText));
+}
+
+// Only its own line goes: another (the output raised) was replaced by it.
+void TfAlarm::HideServerAway()
+{
+    if (lSound.text() != QStringView(ServerAwayText))
+        return;
+    lSound.hide();
+    layOut();
 }
 
 void TfAlarm::showSoundLine(const QString &text)

@@ -40,6 +40,9 @@ public:
     // Under the alarm text: why the ring is silent.
     void ShowSilence(const QString &reason);
     void ShowRaised();
+    // The sound server is away in the middle of the ring, and back.
+    void ShowServerAway();
+    void HideServerAway();
 
     // The answers: switch the alarm off, snooze it, let it ring again. A
     // regular alarm's answers end only the ring: it stays on for its next day,

@@ -59,6 +59,15 @@ QLabel *Caption(const QString &text, QWidget *parent, QWidget *labelled = nullpt
     return caption;
 }
 
+// Qt names a group box inside another by the outer one's title; named by its
+// own, it labels its controls for a screen reader.
+QGroupBox *InnerGroup(const QString &caption, QWidget *parent)
+{
+    auto *group = new QGroupBox(caption, parent);
+    group->setAccessibleName(caption);
+    return group;
+}
+
 // A page holding one captioned group box; the group box's grid is returned.
 QGridLayout *GroupPage(QWidget *&page, const QString &caption)
 {
@@ -72,6 +81,7 @@ QGridLayout *GroupPage(QWidget *&page, const QString &caption)
 
 RadioGroup::RadioGroup(const QString &caption, const QStringList &items) : QGroupBox(caption)
 {
+    setAccessibleName(caption); // not the title of the group it stands in
     auto *column = new QVBoxLayout(this);
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items[i], this);
@@ -243,7 +253,7 @@ QWidget *SettingsControls::facePage()
     for (const auto &[caption, width, length, place] : hands) {
         MakeEditableList(*width, widths, QStringLiteral("1"));
         MakeEditableList(*length, lengths, lengths.at(5)); // 0.75
-        auto *hand = new QGroupBox(caption, page);
+        QGroupBox *hand = InnerGroup(caption, page);
         auto *boxes = new QGridLayout(hand);
         // The group box names the hand, the caption what of it.
         boxes->addWidget(Caption(QStringLiteral("Tloušťka"), hand, width), 0, 0);
@@ -255,7 +265,7 @@ QWidget *SettingsControls::facePage()
         grid->addWidget(hand, place / 2, place % 2);
     }
     MakeEditableList(cKolecka, Numbers(1, 15), QStringLiteral("5"));
-    auto *dots = new QGroupBox(QStringLiteral("Kolečka"), page);
+    QGroupBox *dots = InnerGroup(QStringLiteral("Kolečka"), page);
     auto *dotBoxes = new QGridLayout(dots);
     dotBoxes->addWidget(Caption(QStringLiteral("Velikost"), dots, &cKolecka), 0, 0);
     dotBoxes->addWidget(&cKolecka, 1, 0);
@@ -272,15 +282,24 @@ QWidget *SettingsControls::alarmPage(MediaPlayer &player)
     MakeEditableList(AM, Numbers(0, 59, 2), QStringLiteral("00"));
     MakeEditableList(AS, Numbers(0, 59, 2), QStringLiteral("00"));
     auto *time = new QHBoxLayout;
-    time->addWidget(&AH);
-    time->addWidget(Caption(QStringLiteral(":"), page));
-    time->addWidget(&AM);
-    time->addWidget(Caption(QStringLiteral(":"), page));
-    time->addWidget(&AS);
+    // On Linux Qt names a list by the text it holds, whatever its accessible
+    // name: a screen reader tells it by its labels. The separators before the
+    // minutes and the seconds label them, read by what they stand for.
+    const std::array<std::pair<EditableList *, QString>, 3> fields = {{
+        {&AH, QStringLiteral("hodiny")},
+        {&AM, QStringLiteral("minuty")},
+        {&AS, QStringLiteral("sekundy")},
+    }};
+    for (const auto &[field, name] : fields) {
+        field->setAccessibleName(name);
+        if (field != &AH) {
+            QLabel *separator = Caption(QStringLiteral(":"), page, field);
+            separator->setAccessibleName(name);
+            time->addWidget(separator);
+        }
+        time->addWidget(field);
+    }
     time->addStretch();
-    AH.setAccessibleName(QStringLiteral("hodiny"));
-    AM.setAccessibleName(QStringLiteral("minuty"));
-    AS.setAccessibleName(QStringLiteral("sekundy"));
     grid->addWidget(Caption(QStringLiteral("Čas Alarmu:"), page, &AH), 0, 0);
     grid->addLayout(time, 1, 0);
 

@@ -34,6 +34,9 @@ public:
     // Restores and waits for the server's answers, at most 'ms': for the end of the process.
     void RestoreAndWait(int ms);
 
+    // Whether the sound server is there and connected to.
+    bool IsConnected() const { return m_ready; }
+
     // The default place of the record: in the user's runtime folder.
     static QString DefaultRecordPath();
 

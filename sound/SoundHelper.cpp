@@ -96,6 +96,10 @@ void SoundHelper::readAnswers()
             emit Raised();
             continue;
         }
+        if (message.word == SoundProtocol::Away || message.word == SoundProtocol::Back) {
+            emit(message.word == SoundProtocol::Away ? ServerAway() : ServerBack());
+            continue;
+        }
         if (!m_busy || m_queue.isEmpty())
             continue;
         m_answerTimer.stop();

@@ -46,6 +46,9 @@ signals:
     void Finished();
     // A ring turned a muted or quiet output up to be heard.
     void Raised();
+    // The sound server went away in the middle of a ring and is not back; and is back.
+    void ServerAway();
+    void ServerBack();
     // The helper ended, or broke the protocol, unasked while nothing was waiting for its answer.
     void Lost();
 

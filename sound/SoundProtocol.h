@@ -16,13 +16,17 @@
 //   ring <file>   plays the file over and over until stop
 //   stop          stops what plays
 // Unasked, the helper says Finished when a play has run to the end of its file,
-// and Raised when a ring turned a muted or quiet output up to be heard.
+// Raised when a ring turned a muted or quiet output up to be heard, Away when
+// the sound server has been gone for ServerAwayMs in the middle of a ring, and
+// Back when the ring is heard again after Away.
 // It ends by itself when its input closes, when the clock ends, and once
 // nothing has played and nothing was asked for IdleExitMs.
 namespace SoundProtocol {
 
 inline constexpr char HelperName[] = "tikotron-sound";
 inline constexpr int IdleExitMs = 30000;
+// A sound server that restarts is back within this; one away longer is told of.
+inline constexpr int ServerAwayMs = 3000;
 // No message is longer: a file name of the system's longest path, percent-encoded,
 // with the player's message about it. A longer line is no message of this protocol.
 inline constexpr qsizetype MaxLineBytes = 64 * 1024;
@@ -35,6 +39,8 @@ inline constexpr char Ok[] = "ok";
 inline constexpr char Error[] = "error";
 inline constexpr char Finished[] = "finished";
 inline constexpr char Raised[] = "raised";
+inline constexpr char Away[] = "away";
+inline constexpr char Back[] = "back";
 
 struct Message
 {

@@ -29,6 +29,14 @@ SoundServer::SoundServer(int idleExitMs, QObject *parent) : QObject(parent)
             open(Ring, m_fileName, false);
     });
     connect(&m_fade, &QTimer::timeout, this, &SoundServer::fade);
+    m_away.setSingleShot(true);
+    m_away.setInterval(ServerAwayMs);
+    connect(&m_away, &QTimer::timeout, this, [this] {
+        if (!m_ringing || m_level.IsConnected())
+            return;
+        m_awayTold = true;
+        emit Send(SoundProtocol::Line(Away));
+    });
     connect(&m_level, &PulseOutput::Raised, this, [this] { emit Send(SoundProtocol::Line(Raised)); });
 }
 
@@ -104,6 +112,7 @@ void SoundServer::open(const QByteArray &request, const QString &fileName, bool 
         // A sound server gone in the middle of a ring may come back.
         if (!answerIt && m_ringing) {
             m_nextRound.start();
+            unheard();
             return;
         }
         emit Send(SoundProtocol::Line(Error, QStringLiteral("není k dispozici žádné zvukové zařízení ani zvukový server")));
@@ -132,8 +141,10 @@ void SoundServer::open(const QByteArray &request, const QString &fileName, bool 
         m_error = CzechReason(message);
         if (!m_pending.isEmpty())
             answer(m_error);
-        else if (m_ringing)
+        else if (m_ringing) {
             m_nextRound.start(); // the server went away: the ring goes on when it is back
+            unheard();
+        }
     });
     connect(player, &QMediaPlayer::mediaStatusChanged, this, &SoundServer::settled);
     // A relative or empty name is taken from the working folder, so that the
@@ -152,6 +163,7 @@ void SoundServer::settled(QMediaPlayer::MediaStatus status)
     } else if (status == QMediaPlayer::LoadedMedia && m_ringing && m_player) {
         m_player->play();
         m_level.RaiseForRing();
+        heard();
     } else if (status == QMediaPlayer::EndOfMedia && m_ringing) {
         // Each round of a ring in a fresh player: the player's own loop, and
         // playing again from the end, stopped after a few rounds.
@@ -180,12 +192,29 @@ void SoundServer::answer(const QString &error)
     emit Send(SoundProtocol::Line(Ok));
 }
 
+// A round of the ring could not play: told of once the server has been away
+// for a while, not for a restart.
+void SoundServer::unheard()
+{
+    if (!m_away.isActive() && !m_awayTold)
+        m_away.start();
+}
+
+void SoundServer::heard()
+{
+    m_away.stop();
+    if (std::exchange(m_awayTold, false))
+        emit Send(SoundProtocol::Line(Back));
+}
+
 void SoundServer::stop()
 {
     // The ring ends: its fade, and what it did to the output.
     if (m_ringing)
         m_level.Restore();
     m_ringing = false;
+    m_away.stop();
+    m_awayTold = false;
     m_fade.stop();
     m_nextRound.stop();
     stopPlayer();

@@ -42,10 +42,14 @@ private:
     void stopPlayer();
     void restartIdleTimer();
     void fade();
+    void unheard();
+    void heard();
 
     QTimer m_idle;
     QTimer m_fade;
     QTimer m_nextRound;
+    QTimer m_away; // a ring's round failed: is the sound server away for long?
+    bool m_awayTold = false;
     QElapsedTimer m_ringStarted;
     PulseOutput m_level{PulseOutput::DefaultRecordPath()};
     // Declared before the player that plays into it, so that it goes last.

@@ -423,6 +423,23 @@ e2e_begin_i3() {
   wait_for 150 'xprop -root I3_SOCKET_PATH | grep -q /' || fail "i3 did not start: $(cat "$E2E_TMP/i3.log")"
 }
 
+# The accessibility bus of this test's own, on its session bus: a clock started
+# with "${A11Y[@]}" in its environment is on it, and a11y_tree (a11y_tree.py on
+# Debian's Python, which holds the AT-SPI bindings) reads what a screen reader
+# reads of it.
+A11Y=(QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+A11Y_PY=/usr/bin/python3
+A11Y_TREE="$(dirname "${BASH_SOURCE[0]}")/a11y_tree.py"
+start_accessibility_bus() {
+  "$A11Y_PY" -c 'import pyatspi' 2>/dev/null || skip "no AT-SPI bindings (python3-pyatspi)"
+  [ -x /usr/libexec/at-spi-bus-launcher ] || skip "no accessibility bus (at-spi2-core)"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/a11y.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 100 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' ||
+    fail "the accessibility bus did not start: $(cat "$E2E_TMP/a11y.log")"
+}
+a11y_tree() { "$A11Y_PY" "$A11Y_TREE" tree; }
+
 # Every test has both buses of its own from the start.
 start_bus session
 start_bus system

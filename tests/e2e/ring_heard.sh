@@ -4,7 +4,7 @@
 # back however the ring ends (an answer, a quit, the sound helper or the clock
 # killed); a level the user changed during the ring stays. The ring starts
 # quietly and grows to full volume over its first 30 s, and goes on through a
-# restart of the sound server.
+# restart of the sound server; a server that stays away is told of in the dialog.
 TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
@@ -17,15 +17,16 @@ sound_helper() { pactl list sink-inputs | sed -n 's/.*application.process.id = "
 # Heard at all: the server's 50 % is an eighth of full amplitude, and the ring starts at a tenth.
 heard_at_all() { heard_above 0.004 "$1"; }
 
-# Sets the sink to "muted" or a volume, starts a ring and waits until it is heard.
+# Sets the sink to "muted" or a volume, starts a ring and waits until it is heard;
+# extra environment of the clock as NAME=VALUE arguments.
 ring_on() {
-  local level=$1
+  local level=$1; shift
   pactl set-sink-volume nullsink 100%
   if [ "$level" = muted ]; then pactl set-sink-mute nullsink 1; else pactl set-sink-mute nullsink 0; pactl set-sink-volume nullsink "$level"; fi
   BEFORE=$(sink_level)
   RECORDING=$E2E_TMP/ring-$level.raw
   start_recording "$RECORDING"
-  start_clock_at "2026-12-15 06:59:57" "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=1)"
+  start_clock_at "2026-12-15 06:59:57" "$(new_program_folder AlarmPov=1 AlarmHod=7 AlarmMin=0 AlarmSec=0 AlarmPlay=1)" "$@"
   wait_for 300 alarm_dialog || { describe_x_state >&2; fail "the alarm dialog did not appear ($level)"; }
   wait_for 150 'heard_at_all "$RECORDING"' || fail "the ring on a sink at $level was not heard: $(loudness "$RECORDING")"
 }
@@ -104,5 +105,27 @@ RECORDING=$E2E_TMP/after-restart.raw
 start_recording "$RECORDING"
 wait_for 200 'heard_at_all "$RECORDING"' || fail "the ring was not heard after the server's restart"
 pass "the ring goes on after the sound server restarts"
+answer_alarm Return || fail "the dialog took no answer"
+stop_clock
+
+# The sound server killed and not back: the dialog says so in a line of its own,
+# which goes when the ring is heard again.
+start_accessibility_bus
+AWAY_LINE="Zvukový server není dostupný: budík není slyšet."
+away_line() { a11y_tree | awk -F '\t' -v text="$AWAY_LINE" '$1 == "label" && $2 == text && $4 ~ /showing/' | grep -q .; }
+ring_on 100% "${A11Y[@]}"
+wait_for 100 '[[ "$(a11y_tree)" == *alert* ]]' || fail "the alarm dialog is not on the accessibility bus: $(a11y_tree 2>&1)"
+away_line && fail "the dialog says the sound server is away while the ring is heard"
+stop_recording
+kill -9 "$PULSE_PID"
+wait_for 100 '! pactl info' || fail "the sound server did not end"
+wait_for 150 away_line || fail "the dialog did not tell of the sound server away: $(a11y_tree | grep ^label)"
+pass "a sound server away for seconds is told of in the dialog"
+start_pulse
+RECORDING=$E2E_TMP/after-away.raw
+start_recording "$RECORDING"
+wait_for 200 'heard_at_all "$RECORDING"' || fail "the ring was not heard after the server came back"
+wait_for 100 '! away_line' || fail "the line about the sound server stayed after the ring was heard again"
+pass "the line goes when the ring is heard again"
 answer_alarm Return || fail "the dialog took no answer"
 stop_clock

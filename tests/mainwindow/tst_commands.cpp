@@ -5,6 +5,7 @@
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -49,22 +50,24 @@ private slots:
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("picture");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("snap") << "&Přichytit" << "" << true << true;
-        QTest::newRow("centre") << "&Centrovat" << "Ctrl+C" << false << true;
-        QTest::newRow("top left") << "Vlevo nahoře" << "F8" << false << true;
-        QTest::newRow("bottom left") << "Vlevo dole" << "F9" << false << true;
-        QTest::newRow("top right") << "Vpravo nahoře" << "F11" << false << true;
-        QTest::newRow("bottom right") << "Vpravo dole" << "F12" << false << true;
-        QTest::newRow("settings") << "&Nastavení..." << "" << true << true;
-        QTest::newRow("alarm switch") << "Budík On/Off" << "Ctrl+B" << false << true;
-        QTest::newRow("alarm time") << "Čas buzení" << "Ctrl+A" << false << false;
-        QTest::newRow("tray") << "&Minimalizovat do Tay" << "Ctrl+M" << false << QSystemTrayIcon::isSystemTrayAvailable();
-        QTest::newRow("on top") << "&Vždy Navrchu" << "Ctrl+T" << false << true;
-        QTest::newRow("login start") << "&Spouštět po přihlášení" << "" << false << true;
-        QTest::newRow("help") << "Náp&ověda" << "F1" << true << true;
-        QTest::newRow("web") << "&Web" << "" << true << true;
-        QTest::newRow("about") << "O Aplikaci" << "Ctrl+O" << false << true;
-        QTest::newRow("end") << "&Konec" << "" << true << true;
+        // A switch: checkable, and so told by a screen reader.
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("snap") << "&Přichytit" << "" << true << true << false;
+        QTest::newRow("centre") << "&Centrovat" << "Ctrl+C" << false << true << false;
+        QTest::newRow("top left") << "Vlevo nahoře" << "F8" << false << true << false;
+        QTest::newRow("bottom left") << "Vlevo dole" << "F9" << false << true << false;
+        QTest::newRow("top right") << "Vpravo nahoře" << "F11" << false << true << false;
+        QTest::newRow("bottom right") << "Vpravo dole" << "F12" << false << true << false;
+        QTest::newRow("settings") << "&Nastavení..." << "" << true << true << false;
+        QTest::newRow("alarm switch") << "Budík On/Off" << "Ctrl+B" << false << true << true;
+        QTest::newRow("alarm time") << "Čas buzení" << "Ctrl+A" << false << false << false;
+        QTest::newRow("tray") << "&Minimalizovat do Tay" << "Ctrl+M" << false << QSystemTrayIcon::isSystemTrayAvailable() << false;
+        QTest::newRow("on top") << "&Vždy Navrchu" << "Ctrl+T" << false << true << true;
+        QTest::newRow("login start") << "&Spouštět po přihlášení" << "" << false << true << true;
+        QTest::newRow("help") << "Náp&ověda" << "F1" << true << true << false;
+        QTest::newRow("web") << "&Web" << "" << true << true << false;
+        QTest::newRow("about") << "O Aplikaci" << "Ctrl+O" << false << true << false;
+        QTest::newRow("end") << "&Konec" << "" << true << true << false;
     }
 
     void mainMenuItems()
@@ -73,16 +76,20 @@ private slots:
         QFETCH(QString, shortcut);
         QFETCH(bool, picture);
         QFETCH(bool, enabled);
+        QFETCH(bool, checkable);
         start();
         QStringList captions;
         std::function<void(QMenu *)> collect = [&](QMenu *menu) {
-            for (QAction *action : menu->actions()) {
-                if (action->text() != caption)
+            QAccessibleInterface *menuItems = QAccessible::queryAccessibleInterface(menu);
+            for (int i = 0; i < menuItems->childCount(); ++i) {
+                QAction *action = qobject_cast<QAction *>(menuItems->child(i)->object());
+                if (!action || action->text() != caption)
                     continue;
                 captions << caption;
                 QCOMPARE(action->shortcut().toString(), shortcut);
                 QCOMPARE(!action->icon().isNull(), picture);
                 QCOMPARE(action->isEnabled(), enabled);
+                QCOMPARE(menuItems->child(i)->state().checkable, checkable);
             }
             for (QAction *action : menu->actions())
                 if (action->menu())

@@ -217,6 +217,26 @@ private slots:
         if (!silent)
             QTRY_COMPARE(ReadLines(folder.filePath(QStringLiteral("requests"))).value(asked.size()), "stop");
     }
+
+    // The helper tells of the sound server away and back after every answer:
+    // the ring passes both on, in their order, and a stopped one neither.
+    void serverAwayAndBackReachTheRingOnly()
+    {
+        QTemporaryDir folder;
+        QFile sound(folder.filePath(QStringLiteral("ring.wav")));
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+        AlarmSound ring;
+        ring.Helper().setProgram(WriteStandIn(folder, "while read -r l; do echo ok; echo away; echo back; done"));
+        QStringList told;
+        connect(&ring, &AlarmSound::ServerAway, this, [&] { told << "away"; });
+        connect(&ring, &AlarmSound::ServerBack, this, [&] { told << "back"; });
+        QSignalSpy helperBack(&ring.Helper(), &SoundHelper::ServerBack);
+        ring.Start(sound.fileName(), sound.fileName());
+        QTRY_COMPARE_WITH_TIMEOUT(told, (QStringList{"away", "back"}), AnswerBoundMs);
+        ring.Stop();
+        QTRY_COMPARE_WITH_TIMEOUT(helperBack.count(), 2, AnswerBoundMs);
+        QCOMPARE(told, (QStringList{"away", "back"}));
+    }
 };
 
 QTEST_MAIN(TestSoundHelper)
