@@ -1,11 +1,11 @@
 #include "about/HelpAndWeb.h"
 
+#include "about/DesktopOpener.h"
 #include "about/WebAddress.h"
 #include "mainwindow/ProgramFiles.h"
 #include "platform/ErrorBox.h"
 #include "platform/ModalDialog.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -32,9 +32,10 @@ void OpenHelpDocument(QWidget *owner, const QString &programFolder)
         ShowWarning(owner, QStringLiteral("Nápověda"), QStringLiteral("Soubor Help.pdf nebyl nalezen."));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpPath)))
-        ShowErrorBox(QStringLiteral("Nápovědu %1 se nepodařilo otevřít: v systému není program, který by ji ukázal")
+    DesktopOpener::Open(QUrl::fromLocalFile(helpPath), [helpPath] {
+        OpenErrorBox(QStringLiteral("Nápovědu %1 se nepodařilo otevřít: v systému není program, který by ji ukázal")
                          .arg(QDir::toNativeSeparators(helpPath)));
+    });
 }
 
 void OpenHomePage(QWidget *owner, const QString &programFolder)
@@ -51,7 +52,7 @@ void OpenHomePage(QWidget *owner, const QString &programFolder)
         ShowWarning(owner, QStringLiteral("Web"), home.refusal);
         return;
     }
-    if (!QDesktopServices::openUrl(home.url))
-        ShowErrorBox(QStringLiteral("Adresu %1 se nepodařilo otevřít: žádný prohlížeč ji nepřevzal")
-                         .arg(home.url.toString()));
+    DesktopOpener::Open(home.url, [url = home.url] {
+        OpenErrorBox(QStringLiteral("Adresu %1 se nepodařilo otevřít: žádný prohlížeč ji nepřevzal").arg(url.toString()));
+    });
 }

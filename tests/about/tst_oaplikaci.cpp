@@ -180,7 +180,7 @@ private slots:
         QTest::mouseClick(&dialog.Button2, Qt::LeftButton);
         QCOMPARE(answerer.count(), warnings);
         QCOMPARE(answerer.texts(), QStringList(warnings, QStringLiteral("Soubor Help.pdf nebyl nalezen.")));
-        QCOMPARE(viewer.opened, present ? QList<QUrl>{QUrl::fromLocalFile(help.path())} : QList<QUrl>{});
+        QCOMPARE(viewer.opened(), present ? QList<QUrl>{QUrl::fromLocalFile(help.path())} : QList<QUrl>{});
         QVERIFY(dialog.isVisible());
     }
 };
