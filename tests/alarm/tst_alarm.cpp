@@ -4,6 +4,7 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ErrorBox.h"
+#include "platform/SoundProtocol.h"
 #include "settings/TfNastaveni.h"
 #include "../support/ErrorBoxes.h"
 #include "../support/ModalAnswerer.h"
@@ -371,6 +372,39 @@ private slots:
         QVERIFY(dialog->isVisible());
         QTest::qWait(100);
         QVERIFY(ErrorBoxes().isEmpty());
+    }
+
+    // A path longer than a short text rings whole, as the settings show it.
+    void longSoundPathRings()
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        QString path = folder->path();
+        while (path.size() < 300 - 101)
+            path += u'/' + QString(std::min<qsizetype>(100, 300 - 101 - path.size()), u'z');
+        QVERIFY(QDir().mkpath(path));
+        path += u'/' + QString(300 - 1 - path.size() - 4, u'a') + ".wav";
+        QCOMPARE(path.size(), 300);
+        QFile sound(path);
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+        sound.close();
+        start({"AlarmPov=1", "AlarmText=", "AlarmPlay=1", "AlarmFile=" + path});
+        const QString requests = folder->path() + "/requests";
+        const QString helper = folder->path() + "/tikotron-sound";
+        QFile script(helper);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nwhile read -r word file; do echo \"$word $file\" >>'" + QFile::encodeName(requests)
+                     + "'; echo ok; done\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        dialog->Sound.Helper().setProgram(helper);
+        ringNow();
+        QVERIFY(dialog->Sound.IsRinging());
+        QTRY_VERIFY(QFile::exists(requests));
+        QFile asked(requests);
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        const SoundProtocol::Message ring = SoundProtocol::Parse(asked.readLine());
+        QCOMPARE(ring.word, QByteArray(SoundProtocol::Ring));
+        QCOMPARE(ring.argument, path);
     }
 
     void ringPlaysTheSoundOnlyWhenAsked_data()
