@@ -57,6 +57,17 @@ void PadTime(QComboBox &box)
         box.setEditText(QLatin1Char('0') + QString::number(number));
 }
 
+// Why a stored sound is not even asked about (see SoundHelper::IsSoundFile).
+QString WhyNoSoundFile(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    if (!file.exists())
+        return QStringLiteral("soubor neexistuje");
+    if (file.isDir())
+        return QStringLiteral("je to složka, ne soubor");
+    return QStringLiteral("není to obyčejný soubor");
+}
+
 // A file as far as a report of it goes: its name, time and size.
 QString FileStamp(const QString &fileName)
 {
@@ -290,8 +301,15 @@ void TfNastaveni::openStoredSound()
 {
     const SettingsSection settings = Settings();
     const QString file = settings.Text(Keys::AlarmFile, DefaultSoundPath());
-    if (!settings.Flag(Keys::AlarmPov) || !settings.Flag(Keys::AlarmPlay) || !SoundHelper::IsSoundFile(file))
+    if (!settings.Flag(Keys::AlarmPov) || !settings.Flag(Keys::AlarmPlay))
         return;
+    if (!SoundHelper::IsSoundFile(file)) {
+        // Told as the player's refusal is, once the windows are up; an empty
+        // name chose no file, and the theme's sound is what it asks for.
+        if (!file.isEmpty())
+            QTimer::singleShot(0, this, [this, file] { reportSoundError(file, WhyNoSoundFile(file)); });
+        return;
+    }
     OpenDialog1.FileName = file;
     MP1.setFileName(file);
     MP1.Open();

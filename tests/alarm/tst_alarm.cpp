@@ -319,6 +319,7 @@ private slots:
     // A sound that cannot play at a ring opens no box: the ring's dialog is
     // what the user must see. Anything but a regular file is not even handed
     // to the player (a FIFO would block it): the default sound rings instead.
+    // The start has told of it already.
     void unusableSoundRingsWithoutErrorBox_data()
     {
         QTest::addColumn<QString>("sound");
@@ -339,8 +340,12 @@ private slots:
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (sound == "text.wav")
             QVERIFY(QFile::copy(QFINDTESTDATA("tst_alarm.cpp"), path));
-        start({"AlarmPov=1", "AlarmText=", "AlarmPlay=1", "AlarmFile=" + path});
+        startBesideBoxes({"AlarmPov=1", "AlarmText=", "AlarmPlay=1", "AlarmFile=" + path});
         QTRY_VERIFY(!settings->MP1.isOpening());
+        // Each told once at the start, in a box that holds nothing.
+        QTRY_COMPARE(ErrorBoxes().size(), 1);
+        QVERIFY(ErrorBoxes().constFirst()->text().startsWith("Zvuk budíku " + path + " nelze přehrát ("));
+        QVERIFY(!ErrorBoxes().constFirst()->isModal());
         const int startupBoxes = ErrorBoxes().size();
         ringNow();
         QVERIFY(dialog->isVisible());
@@ -421,7 +426,7 @@ private slots:
         QFETCH(bool, play);
         const QString sound = QStringLiteral("/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga");
         QVERIFY(QFileInfo::exists(sound));
-        start({"AlarmPov=1", "AlarmFile=/nonexistent/ring.wav"});
+        startBesideBoxes({"AlarmPov=1", "AlarmFile=/nonexistent/ring.wav"});
         ClockState.AlarmPlay = play;
         ClockState.AlarmFile = sound;
         ringNow();

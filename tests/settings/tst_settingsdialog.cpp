@@ -998,10 +998,13 @@ private slots:
         QTest::addColumn<bool>("sound");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("alarm and sound") << true << true << "zvuk.wav" << true;
-        QTest::newRow("no sound") << true << false << "zvuk.wav" << false;
-        QTest::newRow("no alarm") << false << true << "zvuk.wav" << false;
-        QTest::newRow("missing file") << true << true << "chybi.wav" << false;
+        QTest::addColumn<QString>("error"); // why the error box says it cannot play; empty: no box
+        QTest::newRow("alarm and sound") << true << true << "zvuk.wav" << true << "";
+        QTest::newRow("no sound") << true << false << "zvuk.wav" << false << "";
+        QTest::newRow("no alarm") << false << true << "zvuk.wav" << false << "";
+        QTest::newRow("missing file") << true << true << "chybi.wav" << false << "soubor neexistuje";
+        QTest::newRow("folder") << true << true << "slozka" << false << "je to složka, ne soubor";
+        QTest::newRow("missing file, no sound") << true << false << "chybi.wav" << false << "";
     }
 
     void storedSoundOpensWhenAlarmAndSoundAreOn()
@@ -1010,14 +1013,25 @@ private slots:
         QFETCH(bool, sound);
         QFETCH(QString, file);
         QFETCH(bool, opened);
+        QFETCH(QString, error);
         folder = std::make_unique<TestProgramFolder>();
         WriteWav(path("zvuk.wav"));
+        QVERIFY(QDir().mkdir(path("slozka")));
         open({"AlarmPov=" + Bool(alarm), "AlarmPlay=" + Bool(sound), "AlarmFile=" + path(file)});
         QTRY_VERIFY(!dialog->MP1.isOpening());
         QCOMPARE(dialog->MP1.isOpen(), opened);
         QCOMPARE(dialog->MP1.fileName(), opened ? path(file) : QString());
         QCOMPARE(dialog->OpenDialog1.FileName, opened ? path(file) : QString());
         QVERIFY(boxes->texts().isEmpty());
+        const QStringList told = error.isEmpty() ? QStringList{}
+                                                 : QStringList{"Zvuk budíku " + path(file) + " nelze přehrát (" + error
+                                                               + "): místo něj zazní budík zvukového motivu."};
+        QCOMPARE(OpenBoxTexts(), told);
+        for (QMessageBox *box : ErrorBoxes())
+            QVERIFY(!box->isModal());
+        reopen(); // opened again, the file as it was: told no more
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(OpenBoxTexts(), told);
     }
 
     // Created, the dialog has no controls yet, but the player stands ready on
