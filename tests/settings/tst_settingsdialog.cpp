@@ -6,6 +6,7 @@
 #include "settings/DefaultSoundPath.h"
 #include "settings/TfNastaveni.h"
 #include "settings/ValueText.h"
+#include "settings/Windows1250.h"
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 #include "../support/ErrorBoxes.h"
@@ -475,6 +476,62 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(fileBytes(), before);
         QCOMPARE(dialog->Controls().PageControl1.currentWidget()->isAncestorOf(box), true);
+    }
+
+    // A text with characters that Windows-1250 lacks is kept by a UTF-8 file
+    // (which takes a mark that says so); a Windows-1250 file would store "?"
+    // for them, so OK refuses it there, naming the box, and writes nothing.
+    void textBeyondCodePage_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("utf8");
+        for (const bool utf8 : {false, true}) {
+            const char *file = utf8 ? "UTF-8" : "Windows-1250";
+            QTest::addRow("sound, %s", file) << "tFileName" << "AlarmFile" << "Zvukový soubor" << utf8;
+            QTest::addRow("text, %s", file) << "tAlarmText" << "AlarmText" << "Text Alarmu" << utf8;
+            QTest::addRow("font, %s", file) << "cFont" << "Font" << "Písmo" << utf8;
+        }
+    }
+
+    void textBeyondCodePage()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, key);
+        QFETCH(QString, caption);
+        QFETCH(bool, utf8);
+        const QString text = QString::fromUtf8("/tmp/Mañana å.wav");
+        start();
+        const QStringList stored = {"[NASTAVENI]", "AlarmPov=1", "AlarmPlay=1", "AlarmText=Vstávej"};
+        QFile file(SettingsPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(utf8 ? stored.join("\r\n").toUtf8() : ToWindows1250(stored.join("\r\n")));
+        file.close();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QByteArray before = fileBytes();
+        QWidget *widget = dialog->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        if (auto *list = qobject_cast<QComboBox *>(widget))
+            list->setEditText(text);
+        else
+            qobject_cast<QLineEdit *>(widget)->setText(text);
+        dialog->Controls().PageControl1.setCurrentIndex(0);
+        dialog->Controls().Button1.click();
+        if (utf8) {
+            QVERIFY(boxes->texts().isEmpty());
+            QVERIFY(dialog->isHidden());
+            QCOMPARE(folder->value(key), text);
+            QVERIFY(fileBytes().startsWith("\xEF\xBB\xBF[NASTAVENI]"));
+            return;
+        }
+        QCOMPARE(boxes->texts(), QStringList{caption + ": „" + text + "“ obsahuje znaky, které soubor s nastavením "
+                                             + SettingsPath + " v kódování Windows-1250 neuloží (ñ, å). "
+                                             "Nastavení nebylo uloženo."});
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(fileBytes(), before);
+        QVERIFY(dialog->Controls().PageControl1.currentWidget()->isAncestorOf(widget));
     }
 
     // A text pasted with line breaks (as from a text file, or a path with a
