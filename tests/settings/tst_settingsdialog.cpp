@@ -199,6 +199,19 @@ class TestSettingsDialog : public QObject
         QVERIFY(dialog->Controls().cZdrimnout.isEnabled());
     }
 
+    // The edit box or list of that name with 'text' in it; none when there is no such control.
+    QWidget *typeInto(const QString &control, const QString &text)
+    {
+        QWidget *widget = dialog->findChild<QWidget *>(control);
+        if (auto *list = qobject_cast<QComboBox *>(widget))
+            list->setEditText(text);
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            edit->setText(text);
+        else
+            return nullptr;
+        return widget;
+    }
+
     void activateAgain()
     {
         dialog->activateWindow();
@@ -420,12 +433,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, text);
         open();
-        QWidget *widget = dialog->findChild<QWidget *>(control);
-        QVERIFY(widget);
-        if (auto *list = qobject_cast<QComboBox *>(widget))
-            list->setEditText(text);
-        else
-            qobject_cast<QLineEdit *>(widget)->setText(text);
+        QVERIFY(typeInto(control, text));
         dialog->Controls().Button1.click();
         QCOMPARE(folder->value(key), text);
     }
@@ -511,12 +519,8 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         const QByteArray before = fileBytes();
-        QWidget *widget = dialog->findChild<QWidget *>(control);
+        QWidget *widget = typeInto(control, text);
         QVERIFY(widget);
-        if (auto *list = qobject_cast<QComboBox *>(widget))
-            list->setEditText(text);
-        else
-            qobject_cast<QLineEdit *>(widget)->setText(text);
         dialog->Controls().PageControl1.setCurrentIndex(0);
         dialog->Controls().Button1.click();
         if (utf8) {
