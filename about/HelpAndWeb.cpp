@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 
@@ -32,9 +33,10 @@ void OpenHelpDocument(QWidget *owner, const QString &programFolder)
         ShowWarning(owner, QStringLiteral("Nápověda"), QStringLiteral("Soubor Help.pdf nebyl nalezen."));
         return;
     }
-    DesktopOpener::Open(QUrl::fromLocalFile(helpPath), [helpPath] {
+    DesktopOpener::Open(QUrl::fromLocalFile(helpPath), [helpPath, owner = QPointer<QWidget>(owner)] {
         OpenErrorBox(QStringLiteral("Nápovědu %1 se nepodařilo otevřít: v systému není program, který by ji ukázal")
-                         .arg(QDir::toNativeSeparators(helpPath)));
+                         .arg(QDir::toNativeSeparators(helpPath)),
+                     owner);
     });
 }
 
@@ -52,7 +54,8 @@ void OpenHomePage(QWidget *owner, const QString &programFolder)
         ShowWarning(owner, QStringLiteral("Web"), home.refusal);
         return;
     }
-    DesktopOpener::Open(home.url, [url = home.url] {
-        OpenErrorBox(QStringLiteral("Adresu %1 se nepodařilo otevřít: žádný prohlížeč ji nepřevzal").arg(url.toString()));
+    DesktopOpener::Open(home.url, [url = home.url, owner = QPointer<QWidget>(owner)] {
+        OpenErrorBox(QStringLiteral("Adresu %1 se nepodařilo otevřít: žádný prohlížeč ji nepřevzal").arg(url.toString()),
+                     owner);
     });
 }

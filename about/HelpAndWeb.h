@@ -11,7 +11,8 @@ class QWidget;
 
 // Opens programFolder/Help.pdf in the desktop's PDF viewer; when it is missing,
 // says so in a warning box over 'owner', and when nothing opens it, in the error
-// box, shown without waiting once the opener has failed (see DesktopOpener).
+// box over 'owner', shown without waiting once the opener has failed (see
+// DesktopOpener): over a modal owner, the box takes its clicks.
 void OpenHelpDocument(QWidget *owner, const QString &programFolder);
 
 // Starts programFolder/WebBrowser.exe without arguments when it is there;
