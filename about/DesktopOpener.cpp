@@ -2,13 +2,19 @@
 
 namespace {
 
-int RunningOpeners = 0;
+// The openers still running. Never destroyed: an opener that outlives the
+// clock stays where the clock's end finds it, left, not lost.
+QList<DesktopOpener *> &RunningOpeners()
+{
+    static auto *openers = new QList<DesktopOpener *>;
+    return *openers;
+}
 
 } // namespace
 
 DesktopOpener::DesktopOpener(std::function<void()> failed) : m_failed(std::move(failed))
 {
-    ++RunningOpeners;
+    RunningOpeners().append(this);
     // The viewer may outlive the clock: it keeps the clock's own output, and
     // no pipe of ours that would break when the clock ends.
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -36,12 +42,12 @@ void DesktopOpener::Open(const QUrl &url, std::function<void()> failed)
 
 int DesktopOpener::Running()
 {
-    return RunningOpeners;
+    return int(RunningOpeners().size());
 }
 
 void DesktopOpener::ended(bool succeeded)
 {
-    --RunningOpeners;
+    RunningOpeners().removeOne(this);
     if (!succeeded && m_failed)
         m_failed();
     m_failed = nullptr;

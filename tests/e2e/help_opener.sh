@@ -28,7 +28,11 @@ help_case() {
   xdotool key --window "$id" F1
   if [ "$opener" = fails ]; then
     wait_for 100 'clock_dialog Tikotron' || { describe_x_state >&2; fail "$name: no box told that the help did not open"; }
-    ! grep -q _NET_WM_STATE_MODAL <<<"$(xprop -id "$(clock_dialog Tikotron)" _NET_WM_STATE)" || fail "$name: the box is modal"
+    local box
+    box=$(clock_dialog Tikotron)
+    ! grep -q _NET_WM_STATE_MODAL <<<"$(xprop -id "$box" _NET_WM_STATE)" || fail "$name: the box is modal"
+    # Aside, as a user would move it: over the face, it would hide the hands.
+    xdotool windowmove --sync "$box" 600 450
   else
     wait_for 100 "grep -qx '$folder/Help.pdf' '$E2E_TMP/viewer.txt'" || fail "$name: the viewer was not given the help"
     # Past the opener's few seconds: a box now would have come by then.
@@ -37,7 +41,9 @@ help_case() {
   local before
   before=$(face)
   wait_for 30 '[ "$(face)" != "$before" ]' || fail "$name: the face stopped"
-  stop_clock
+  # An opener still running is left to run, and nothing of it lost (a leak at a sanitizer's exit).
+  kill "$CLOCK_PID"
+  wait "$CLOCK_PID" || { cat "$E2E_TMP/clock.log" >&2; fail "$name: the clock ended with status $?"; }
   pass "$name"
 }
 
