@@ -84,15 +84,16 @@ QString fromUtf8(QByteArrayView bytes)
     return QStringDecoder(QStringDecoder::Utf8, KeepMarks)(bytes);
 }
 
-// Text that a Linux editor saved as UTF-8 without a mark: the settings' texts
-// are what Windows-1250 can hold. Windows-1250 text with Czech letters is
-// seldom valid UTF-8, and where it is ("RŮŽE" is, as U+064E after the R;
-// "Č…" as U+0205), it decodes to characters that Windows-1250 lacks.
+// Whether Windows-1250 has every character of the text.
 bool inCodePage(QStringView text)
 {
     return FromWindows1250(ToWindows1250(text)) == text;
 }
 
+// Text that a Linux editor saved as UTF-8 without a mark: the settings' texts
+// are what Windows-1250 can hold. Windows-1250 text with Czech letters is
+// seldom valid UTF-8, and where it is ("RŮŽE" is, as U+064E after the R;
+// "Č…" as U+0205), it decodes to characters that Windows-1250 lacks.
 bool isUtf8(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
