@@ -1,14 +1,15 @@
 #include "about/HelpAndWeb.h"
 
+#include "about/DesktopOpener.h"
 #include "about/WebAddress.h"
 #include "mainwindow/ProgramFiles.h"
 #include "platform/toolkit/ErrorBox.h"
 #include "platform/toolkit/ModalDialog.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 
@@ -32,9 +33,11 @@ void OpenHelpDocument(QWidget *owner, const QString &programFolder)
         ShowWarning(owner, QStringLiteral("Nápověda"), QStringLiteral("Soubor Help.pdf nebyl nalezen."));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpPath)))
-        ShowErrorBox(QStringLiteral("Nápovědu %1 se nepodařilo otevřít: v systému není program, který by ji ukázal")
-                         .arg(QDir::toNativeSeparators(helpPath)));
+    DesktopOpener::Open(QUrl::fromLocalFile(helpPath), [helpPath, owner = QPointer<QWidget>(owner)] {
+        OpenErrorBox(QStringLiteral("Nápovědu %1 se nepodařilo otevřít: v systému není program, který by ji ukázal")
+                         .arg(QDir::toNativeSeparators(helpPath)),
+                     owner);
+    });
 }
 
 void OpenHomePage(QWidget *owner, const QString &programFolder)
@@ -51,7 +54,8 @@ void OpenHomePage(QWidget *owner, const QString &programFolder)
         ShowWarning(owner, QStringLiteral("Web"), home.refusal);
         return;
     }
-    if (!QDesktopServices::openUrl(home.url))
-        ShowErrorBox(QStringLiteral("Adresu %1 se nepodařilo otevřít: žádný prohlížeč ji nepřevzal")
-                         .arg(home.url.toString()));
+    DesktopOpener::Open(home.url, [url = home.url, owner = QPointer<QWidget>(owner)] {
+        OpenErrorBox(QStringLiteral("Adresu %1 se nepodařilo otevřít: žádný prohlížeč ji nepřevzal").arg(url.toString()),
+                     owner);
+    });
 }

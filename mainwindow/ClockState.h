@@ -43,7 +43,8 @@ struct TClockState
     bool Centrovat = false;
     ShortString Font;
     ShortString AlarmText;
-    ShortString AlarmFile;
+    // Whole: a path cut short would ring another sound, or none.
+    QString AlarmFile;
     TColor BarvaCif = 0;
     TColor BarvaHod = 0;
     TColor BarvaMin = 0;

@@ -34,21 +34,31 @@ QString UnreadableError(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+// The same, once the clock has run on a file of its own in its place.
+QString UnreadableError(const QString &path, const QString &own)
+{
+    return QStringLiteral("Soubor s nastavením %1 nelze přečíst. Hodiny běží s nastavením ze souboru %2 "
+                          "a do souboru %1 nic nezapíší.")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(own));
+}
+
 // The user's own copy of a settings file that cannot be written; made once,
 // from then on the user's file is the one in use. It is a new file of the
 // user's, whatever the mode of the one it copies (a read-only one would make
 // every save fail). Only a regular file is copied: copying a FIFO would wait
-// for a writer.
+// for a writer. One that cannot be read is named at every start while it stays
+// so, with the file the clock runs on instead once there is one.
 bool CopyToOwnFile(const QString &from, const QString &to)
 {
-    if (QFileInfo::exists(to) || !QFileInfo::exists(from))
+    if (!QFileInfo::exists(from))
         return false;
+    const bool copied = QFileInfo::exists(to);
     QFile source(from);
-    if (!IniFile(from).Readable() || !source.open(QIODevice::ReadOnly)) {
-        SettingsError = UnreadableError(from);
+    if (!IniFile(from).Readable() || (!copied && !source.open(QIODevice::ReadOnly))) {
+        SettingsError = copied ? UnreadableError(from, to) : UnreadableError(from);
         return false;
     }
-    return SaveWholeFile(to, source.readAll());
+    return !copied && SaveWholeFile(to, source.readAll());
 }
 
 // Beside the program where it may be written (portable use); otherwise, as for

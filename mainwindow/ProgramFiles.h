@@ -17,8 +17,9 @@ extern std::unique_ptr<IniFile> SettingsFile;
 // empty otherwise.
 extern QString SettingsNotice;
 // The error about a settings file that exists but cannot be read (no
-// permission, not a regular file), naming it; empty otherwise. The clock then
-// runs on its defaults and never writes over that file.
+// permission, not a regular file), naming it, at every start while it stays
+// so; empty otherwise. The clock then runs on its defaults, or on the user's
+// own file once it has made one, and never writes over that file.
 extern QString SettingsError;
 
 // Forms the paths from the running program's file and creates SettingsFile on

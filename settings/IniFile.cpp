@@ -84,6 +84,12 @@ QString fromUtf8(QByteArrayView bytes)
     return QStringDecoder(QStringDecoder::Utf8, KeepMarks)(bytes);
 }
 
+// Whether Windows-1250 has every character of the text.
+bool inCodePage(QStringView text)
+{
+    return FromWindows1250(ToWindows1250(text)) == text;
+}
+
 // Text that a Linux editor saved as UTF-8 without a mark: the settings' texts
 // are what Windows-1250 can hold. Windows-1250 text with Czech letters is
 // seldom valid UTF-8, and where it is ("RŮŽE" is, as U+064E after the R;
@@ -92,7 +98,7 @@ bool isUtf8(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
-    return !decoder.hasError() && FromWindows1250(ToWindows1250(text)) == text;
+    return !decoder.hasError() && inCodePage(text);
 }
 
 // The file's text as the lines below work on it: its own 8-bit text, or
@@ -104,13 +110,15 @@ struct FileText
 
     bool isUtf8() const { return encoding.kind != Encoding::Windows1250; }
     QString decode(QByteArrayView text) const { return isUtf8() ? fromUtf8(text) : FromWindows1250(text); }
-    // Without a mark, only what Windows-1250 has: anything else would make the
-    // file read as Windows-1250 next time (see isUtf8).
-    QByteArray encode(QStringView text) const
+    QByteArray encode(QStringView text) const { return isUtf8() ? text.toUtf8() : ToWindows1250(text); }
+
+    // UTF-8 without a mark holds only what Windows-1250 has: anything else would
+    // make the file read as Windows-1250 next time (see isUtf8). Such a text
+    // gives the file the mark, which says what it is.
+    void makeRoomFor(QStringView text)
     {
-        if (encoding.kind == Encoding::Utf8)
-            return FromWindows1250(ToWindows1250(text)).toUtf8();
-        return isUtf8() ? text.toUtf8() : ToWindows1250(text);
+        if (encoding.kind == Encoding::Utf8 && !inCodePage(text))
+            encoding = {Encoding::Unicode, QStringConverter::Utf8, Marks[0].bytes};
     }
 };
 
@@ -440,6 +448,14 @@ bool IniFile::Writable() const
     return !refusesWrites(QFileInfo(m_path));
 }
 
+bool IniFile::CanHold(QStringView text) const
+{
+    if (!QFileInfo::exists(m_path))
+        return inCodePage(text);
+    const std::optional<FileText> file = readAll(m_path);
+    return !file || file->isUtf8() || inCodePage(text);
+}
+
 bool IniFile::Readable() const
 {
     return !QFileInfo::exists(m_path) || readAll(m_path);
@@ -451,6 +467,8 @@ void IniFile::Write(const QString &section, const IniUpdate &update)
     const QFileInfo file(m_path);
     std::optional<FileText> text = textToChange(file);
     if (text) {
+        for (const auto &[key, value] : update.Values())
+            text->makeRoomFor(section + key + value);
         for (const auto &[key, value] : update.Values())
             text->bytes = withValue(*text, section, key, value);
     }

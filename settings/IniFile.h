@@ -42,6 +42,11 @@ public:
     // UTF-16 or UTF-32 pattern) gives every read its default
     // and refuses every write.
     bool Readable() const;
+    // Whether a write keeps 'text' as it is. A Windows-1250 file, which a new
+    // file is, holds only what its code page has: it stores "?" for any other
+    // character. A UTF-8, UTF-16 or UTF-32 file holds any text; one that cannot
+    // be read is left to the write to refuse.
+    bool CanHold(QStringView text) const;
 
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
     int32_t ReadInteger(const QString &section, const QString &key, int32_t defaultValue) const;

@@ -15,6 +15,7 @@
 #include "settings/ValueText.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -55,6 +56,17 @@ void PadTime(QComboBox &box)
     int32_t number = 0;
     if (TryStrToInt(box.currentText(), number) && number < 10)
         box.setEditText(QLatin1Char('0') + QString::number(number));
+}
+
+// Why a stored sound is not even asked about (see SoundHelper::IsSoundFile).
+QString WhyNoSoundFile(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    if (!file.exists())
+        return QStringLiteral("soubor neexistuje");
+    if (file.isDir())
+        return QStringLiteral("je to složka, ne soubor");
+    return QStringLiteral("není to obyčejný soubor");
 }
 
 // A file as far as a report of it goes: its name, time and size.
@@ -300,8 +312,15 @@ void TfNastaveni::openStoredSound()
 {
     const SettingsSection settings = Settings();
     const QString file = settings.Text(Keys::AlarmFile, DefaultSoundPath());
-    if (!settings.Flag(Keys::AlarmPov) || !settings.Flag(Keys::AlarmPlay) || !SoundHelper::IsSoundFile(file))
+    if (!settings.Flag(Keys::AlarmPov) || !settings.Flag(Keys::AlarmPlay))
         return;
+    if (!SoundHelper::IsSoundFile(file)) {
+        // Told as the player's refusal is, once the windows are up; an empty
+        // name chose no file, and the theme's sound is what it asks for.
+        if (!file.isEmpty())
+            QTimer::singleShot(0, this, [this, file] { reportSoundError(file, WhyNoSoundFile(file)); });
+        return;
+    }
     OpenDialog1.FileName = file;
     MP1.setFileName(file);
     MP1.Open();
@@ -344,6 +363,7 @@ void TfNastaveni::Uloz()
 {
     SettingsControls &c = Controls();
     refuseImpossibleTime();
+    refuseUnstorableText();
     const AlarmDays days = checkedDays();
     // A regular alarm of no day would never ring.
     if (c.CH6.isChecked() && c.CH9.isChecked() && !days.Regular())
@@ -380,6 +400,40 @@ void TfNastaveni::refuseImpossibleTime()
         c.ShowControl(*boxes[i]);
         throw AppError(QStringLiteral("Čas Alarmu: „%1“ není platná %2 (0 až %3)")
                            .arg(text, part.name, QString::number(part.greatest)));
+    }
+}
+
+// A text that the settings file cannot hold would be stored changed (a
+// Windows-1250 file stores "?" for each character its code page lacks): it is
+// refused, naming its box and the characters, which gets the keys.
+void TfNastaveni::refuseUnstorableText()
+{
+    SettingsControls &c = Controls();
+    struct Box
+    {
+        QWidget *control;
+        QString name;
+        QString text;
+    };
+    const std::array<Box, 3> boxes = {{
+        {&c.cFont, QStringLiteral("Písmo"), c.cFont.currentText()},
+        {&c.tAlarmText, QStringLiteral("Text Alarmu"), c.tAlarmText.text()},
+        {&c.tFileName, QStringLiteral("Zvukový soubor"), c.tFileName.text()},
+    }};
+    for (const auto &[box, name, text] : boxes) {
+        if (SettingsFile->CanHold(text))
+            continue;
+        QStringList lacking;
+        for (const char32_t character : text.toUcs4()) {
+            const QString one = QString::fromUcs4(&character, 1);
+            if (!SettingsFile->CanHold(one) && !lacking.contains(one))
+                lacking << one;
+        }
+        c.ShowControl(*box);
+        throw AppError(QStringLiteral("%1: „%2“ obsahuje znaky, které soubor s nastavením %3 v kódování "
+                                      "Windows-1250 neuloží (%4). Nastavení nebylo uloženo")
+                           .arg(name, text, QDir::toNativeSeparators(SettingsFile->FileName()),
+                                lacking.join(QStringLiteral(", "))));
     }
 }
 

@@ -92,6 +92,7 @@ private:
     void applyAlarmRule();
     AlarmDays checkedDays();
     void refuseImpossibleTime();
+    void refuseUnstorableText();
     void applyTranslucencyRule();
 
     // The stored sound whose error was shown last, with its time and size: a

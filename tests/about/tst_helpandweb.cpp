@@ -2,12 +2,15 @@
 #include "about/WebAddress.h"
 #include "mainwindow/ProgramFiles.h"
 #include "UrlRecorder.h"
+#include "../support/ErrorBoxes.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -57,7 +60,7 @@ private slots:
         QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Nápověda")});
         QCOMPARE(answerer.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
         QCOMPARE(buttons, QList<QMessageBox::StandardButtons>{QMessageBox::Ok});
-        QCOMPARE(viewer.opened, QList<QUrl>{});
+        QCOMPARE(viewer.opened(), QList<QUrl>{});
     }
 
     void presentHelpGoesToTheViewer()
@@ -68,34 +71,75 @@ private slots:
         UrlRecorder viewer;
         ModalAnswerer answerer;
         OpenHelpDocument(nullptr, folder.path());
-        QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(help)});
+        QCOMPARE(viewer.opened(), QList<QUrl>{QUrl::fromLocalFile(help)});
         QCOMPARE(answerer.count(), 0);
+        QCOMPARE(OpenBoxTexts(), QStringList{});
     }
 
-    // Qt's offscreen platform has no viewer or browser: openUrl refuses every address there.
+    void openerFaults_data()
+    {
+        QTest::addColumn<int>("opener");
+        QTest::newRow("opener ends with an error") << int(UrlRecorder::Fails);
+        QTest::newRow("no opener") << int(UrlRecorder::Missing);
+    }
+
+    // Told without waiting for an answer: the clock and its alarm go on meanwhile.
+    void helpThatNothingOpensIsReported_data() { openerFaults_data(); }
     void helpThatNothingOpensIsReported()
+    {
+        QFETCH(int, opener);
+        TestProgramFolder folder;
+        const QString help = QDir(folder.path()).filePath(QStringLiteral("Help.pdf"));
+        WriteFile(help, "%PDF-1.4\n");
+        UrlRecorder viewer{UrlRecorder::Opener(opener)};
+        ModalAnswerer answerer;
+        OpenHelpDocument(nullptr, folder.path());
+        QTRY_COMPARE(OpenBoxTexts(), QStringList{"Nápovědu " + help + " se nepodařilo otevřít: v systému není "
+                                                 "program, který by ji ukázal."});
+        QCOMPARE(ErrorBoxes().constFirst()->windowTitle(), QStringLiteral("Tikotron"));
+        QCOMPARE(ErrorBoxes().constFirst()->icon(), QMessageBox::Critical);
+        QCOMPARE(answerer.count(), 0);
+        CloseErrorBoxes();
+    }
+
+    void addressThatNoBrowserTakesIsReported_data() { openerFaults_data(); }
+    void addressThatNoBrowserTakesIsReported()
+    {
+        QFETCH(int, opener);
+        TestProgramFolder folder;
+        SettingsFile->WriteString(QStringLiteral("WEB"), QStringLiteral("Home"), QStringLiteral("www.example.cz/a"));
+        UrlRecorder browser{UrlRecorder::Opener(opener)};
+        ModalAnswerer answerer;
+        OpenHomePage(nullptr, folder.path());
+        QTRY_COMPARE(OpenBoxTexts(), QStringList{QStringLiteral("Adresu http://www.example.cz/a se nepodařilo "
+                                                                "otevřít: žádný prohlížeč ji nepřevzal.")});
+        QCOMPARE(ErrorBoxes().constFirst()->windowTitle(), QStringLiteral("Tikotron"));
+        QCOMPARE(ErrorBoxes().constFirst()->icon(), QMessageBox::Critical);
+        QCOMPARE(answerer.count(), 0);
+        CloseErrorBoxes();
+    }
+
+    // An opener that runs the viewer until it ends has opened the document:
+    // nothing waits for it, and past the opener's time nothing is reported.
+    void openerThatKeepsRunningHasOpened()
     {
         TestProgramFolder folder;
         const QString help = QDir(folder.path()).filePath(QStringLiteral("Help.pdf"));
         WriteFile(help, "%PDF-1.4\n");
-        ModalAnswerer answerer;
+        UrlRecorder viewer(UrlRecorder::KeepsRunning);
+        QElapsedTimer took;
+        took.start();
         OpenHelpDocument(nullptr, folder.path());
-        QCOMPARE(answerer.texts(), QStringList{"Nápovědu " + help + " se nepodařilo otevřít: v systému není program, "
-                                               "který by ji ukázal."});
-        QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Tikotron")});
-        QCOMPARE(answerer.icons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
-    }
-
-    void addressThatNoBrowserTakesIsReported()
-    {
-        TestProgramFolder folder;
-        SettingsFile->WriteString(QStringLiteral("WEB"), QStringLiteral("Home"), QStringLiteral("www.example.cz/a"));
-        ModalAnswerer answerer;
-        OpenHomePage(nullptr, folder.path());
-        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Adresu http://www.example.cz/a se nepodařilo otevřít: "
-                                                              "žádný prohlížeč ji nepřevzal.")});
-        QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Tikotron")});
-        QCOMPARE(answerer.icons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
+        QVERIFY(took.elapsed() < 1000);
+        QTRY_COMPARE(viewer.recorded(), QList<QUrl>{QUrl::fromLocalFile(help)});
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(100);
+        QTest::qWait(int(DesktopOpener::Patience.count()) + 1000); // past the opener's time, which is under test
+        QVERIFY(ticks >= 10);
+        QCOMPARE(DesktopOpener::Running(), 1);
+        QCOMPARE(OpenBoxTexts(), QStringList{});
     }
 
     void buildPutsHelpBesideTheExecutable()
@@ -104,8 +148,8 @@ private slots:
         ModalAnswerer answerer;
         OpenHelpDocument(nullptr, QStringLiteral(EXECUTABLE_FOLDER));
         QCOMPARE(answerer.count(), 0);
-        QCOMPARE(viewer.opened.size(), 1);
-        QVERIFY(ReadAll(viewer.opened.front().toLocalFile()).startsWith("%PDF-"));
+        QCOMPARE(viewer.opened().size(), 1);
+        QVERIFY(ReadAll(viewer.opened().front().toLocalFile()).startsWith("%PDF-"));
     }
 
     void browserBesideTheProgramIsStartedWithoutArguments()
@@ -121,7 +165,7 @@ private slots:
         OpenHomePage(nullptr, folder.path());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 20000);
         QCOMPARE(ReadAll(record), QByteArray("0\n"));
-        QCOMPARE(browser.opened, QList<QUrl>{});
+        QCOMPARE(browser.opened(), QList<QUrl>{});
         QCOMPARE(answerer.count(), 0);
     }
 
@@ -145,8 +189,9 @@ private slots:
         UrlRecorder browser;
         ModalAnswerer answerer;
         OpenHomePage(nullptr, folder.path());
-        QCOMPARE(browser.opened, QList<QUrl>{opened});
+        QCOMPARE(browser.opened(), QList<QUrl>{opened});
         QCOMPARE(answerer.count(), 0);
+        QCOMPARE(OpenBoxTexts(), QStringList{});
     }
 
     void otherAddressesAreRefusedWithAWarning_data()
@@ -181,7 +226,7 @@ private slots:
             modal->close();
         });
         OpenHomePage(nullptr, folder.path());
-        QCOMPARE(browser.opened, QList<QUrl>{});
+        QCOMPARE(browser.opened(), QList<QUrl>{});
         QCOMPARE(answerer.texts(), QStringList{warning});
         QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Web")});
         QCOMPARE(answerer.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});

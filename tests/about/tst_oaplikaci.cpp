@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -180,7 +181,24 @@ private slots:
         QTest::mouseClick(&dialog.Button2, Qt::LeftButton);
         QCOMPARE(answerer.count(), warnings);
         QCOMPARE(answerer.texts(), QStringList(warnings, QStringLiteral("Soubor Help.pdf nebyl nalezen.")));
-        QCOMPARE(viewer.opened, present ? QList<QUrl>{QUrl::fromLocalFile(help.path())} : QList<QUrl>{});
+        QCOMPARE(viewer.opened(), present ? QList<QUrl>{QUrl::fromLocalFile(help.path())} : QList<QUrl>{});
+        QVERIFY(dialog.isVisible());
+    }
+
+    // The box that tells of a failed opener is the dialog's own: under the
+    // modal dialog, one of no window would take no click until it closes.
+    void helpThatNothingOpensIsToldOverTheDialog()
+    {
+        const HelpBesideProgram help(true);
+        TfOaplikaci dialog;
+        showAndActivate(dialog);
+        UrlRecorder viewer(UrlRecorder::Fails);
+        QTest::mouseClick(&dialog.Button2, Qt::LeftButton);
+        QCOMPARE(viewer.opened(), QList<QUrl>{QUrl::fromLocalFile(help.path())});
+        QTRY_VERIFY(dialog.findChild<QMessageBox *>());
+        const QMessageBox *box = dialog.findChild<QMessageBox *>();
+        QVERIFY(box->isVisible());
+        QVERIFY(box->text().startsWith("Nápovědu " + help.path() + " se nepodařilo otevřít"));
         QVERIFY(dialog.isVisible());
     }
 };

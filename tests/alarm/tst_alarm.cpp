@@ -4,6 +4,7 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
 #include "platform/toolkit/ErrorBox.h"
+#include "sound/SoundProtocol.h"
 #include "settings/TfNastaveni.h"
 #include "../support/ErrorBoxes.h"
 #include "../support/ModalAnswerer.h"
@@ -318,6 +319,7 @@ private slots:
     // A sound that cannot play at a ring opens no box: the ring's dialog is
     // what the user must see. Anything but a regular file is not even handed
     // to the player (a FIFO would block it): the default sound rings instead.
+    // The start has told of it already.
     void unusableSoundRingsWithoutErrorBox_data()
     {
         QTest::addColumn<QString>("sound");
@@ -338,8 +340,12 @@ private slots:
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (sound == "text.wav")
             QVERIFY(QFile::copy(QFINDTESTDATA("tst_alarm.cpp"), path));
-        start({"AlarmPov=1", "AlarmText=", "AlarmPlay=1", "AlarmFile=" + path});
+        startBesideBoxes({"AlarmPov=1", "AlarmText=", "AlarmPlay=1", "AlarmFile=" + path});
         QTRY_VERIFY(!settings->MP1.isOpening());
+        // Each told once at the start, in a box that holds nothing.
+        QTRY_COMPARE(ErrorBoxes().size(), 1);
+        QVERIFY(ErrorBoxes().constFirst()->text().startsWith("Zvuk budíku " + path + " nelze přehrát ("));
+        QVERIFY(!ErrorBoxes().constFirst()->isModal());
         const int startupBoxes = ErrorBoxes().size();
         ringNow();
         QVERIFY(dialog->isVisible());
@@ -373,6 +379,39 @@ private slots:
         QVERIFY(ErrorBoxes().isEmpty());
     }
 
+    // A path longer than a short text rings whole, as the settings show it.
+    void longSoundPathRings()
+    {
+        folder = std::make_unique<TestProgramFolder>();
+        QString path = folder->path();
+        while (path.size() < 300 - 101)
+            path += u'/' + QString(std::min<qsizetype>(100, 300 - 101 - path.size()), u'z');
+        QVERIFY(QDir().mkpath(path));
+        path += u'/' + QString(300 - 1 - path.size() - 4, u'a') + ".wav";
+        QCOMPARE(path.size(), 300);
+        QFile sound(path);
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+        sound.close();
+        start({"AlarmPov=1", "AlarmText=", "AlarmPlay=1", "AlarmFile=" + path});
+        const QString requests = folder->path() + "/requests";
+        const QString helper = folder->path() + "/tikotron-sound";
+        QFile script(helper);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nwhile read -r word file; do echo \"$word $file\" >>'" + QFile::encodeName(requests)
+                     + "'; echo ok; done\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        dialog->Sound.Helper().setProgram(helper);
+        ringNow();
+        QVERIFY(dialog->Sound.IsRinging());
+        QTRY_VERIFY(QFile::exists(requests));
+        QFile asked(requests);
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        const SoundProtocol::Message ring = SoundProtocol::Parse(asked.readLine());
+        QCOMPARE(ring.word, QByteArray(SoundProtocol::Ring));
+        QCOMPARE(ring.argument, path);
+    }
+
     void ringPlaysTheSoundOnlyWhenAsked_data()
     {
         QTest::addColumn<bool>("play");
@@ -387,7 +426,7 @@ private slots:
         QFETCH(bool, play);
         const QString sound = QStringLiteral("/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga");
         QVERIFY(QFileInfo::exists(sound));
-        start({"AlarmPov=1", "AlarmFile=/nonexistent/ring.wav"});
+        startBesideBoxes({"AlarmPov=1", "AlarmFile=/nonexistent/ring.wav"});
         ClockState.AlarmPlay = play;
         ClockState.AlarmFile = sound;
         ringNow();

@@ -703,7 +703,8 @@ private slots:
 
     // A settings file beside the program that cannot be read (here a FIFO, whose
     // opening would wait for a writer, so that the start hung copying it to the
-    // user's folder): the start goes on, says which file it is, and copies nothing.
+    // user's folder): the start goes on, says which file it is, and copies nothing;
+    // every start says so while the file stays unreadable.
     void unreadableSettingsAreNamed()
     {
         QTemporaryDir config;
@@ -718,6 +719,31 @@ private slots:
         QCOMPARE(SettingsError, "Soubor s nastavením " + beside + " nelze přečíst. Hodiny běží s výchozím "
                                 "nastavením a do souboru nic nezapíší.");
         QVERIFY(!QFileInfo::exists(SettingsPath));
+
+        // The clock has saved its own file since: the next starts run on it, and
+        // still name the file they cannot read.
+        SettingsFile->WriteInteger("NASTAVENI", "Left", 20);
+        const QString own = SettingsPath;
+        for (int start = 0; start < 2; ++start) {
+            InitProgramFiles(programFolder.filePath("tikotron"));
+            QCOMPARE(SettingsPath, own);
+            QCOMPARE(SettingsError, "Soubor s nastavením " + beside + " nelze přečíst. Hodiny běží s nastavením "
+                                    "ze souboru " + own + " a do souboru " + beside + " nic nezapíší.");
+            QCOMPARE(SettingsFile->ReadInteger("NASTAVENI", "Left", 0), 20);
+        }
+        QCOMPARE(SettingsNotice, QString());
+
+        // Readable again, but still not to be written: the clock keeps its own file and has nothing to say.
+        QVERIFY(QFile::remove(beside));
+        QFile readOnly(beside);
+        QVERIFY(readOnly.open(QIODevice::WriteOnly));
+        readOnly.write("[NASTAVENI]\r\nLeft=10\r\n");
+        readOnly.close();
+        QVERIFY(readOnly.setPermissions(QFile::ReadOwner));
+        InitProgramFiles(programFolder.filePath("tikotron"));
+        QCOMPARE(SettingsPath, own);
+        QCOMPARE(SettingsError, QString());
+        QCOMPARE(SettingsFile->ReadInteger("NASTAVENI", "Left", 0), 20);
         QCoreApplication::setApplicationName(appName);
         qunsetenv("XDG_CONFIG_HOME");
     }

@@ -3,6 +3,7 @@
 #include "platform/toolkit/AppError.h"
 #include "settings/IniFile.h"
 #include "settings/ValueText.h"
+#include "settings/Windows1250.h"
 #include "../support/FileBytes.h"
 
 #include <QDir>
@@ -120,6 +121,8 @@ private slots:
     void mixedLineEnds();
     void lineBreakInValueRefused_data();
     void lineBreakInValueRefused();
+    void textBeyondCodePage_data();
+    void textBeyondCodePage();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("tikotron.ini")); }
@@ -750,6 +753,52 @@ void TestIniFile::lineBreakInValueRefused()
     QCOMPARE(contents(path()), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              before == NoFile ? QStringList() : QStringList{QStringLiteral("tikotron.ini")});
+}
+
+// "Mañana å.wav" has letters that Windows-1250 lacks: a file in the code page
+// (a new one is) cannot hold it and would store "Ma?ana ?.wav"; a Unicode file
+// keeps it, and UTF-8 without a mark takes the mark with it, so that it is not
+// read as Windows-1250 next time. Czech text fits every file.
+void TestIniFile::textBeyondCodePage_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: no file yet
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QByteArray>("after"); // the file once AlarmFile=text is written
+
+    const QString spanish = QString::fromUtf8("Mañana å.wav");
+    const QString czech = QString::fromUtf8("Žluťoučký kůň.wav");
+    const QByteArray utf8 = QString::fromUtf8("[NASTAVENI]\r\nAlarmText=Vstávej\r\n").toUtf8();
+    const QByteArray windows = "[NASTAVENI]\r\nAlarmText=Vst\xE1vej\r\n";
+    const auto utf16 = [](const QString &text) {
+        QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        return QByteArray(encoder(text));
+    };
+    const QString utf8Text = QString::fromUtf8(utf8);
+    QTest::newRow("no file") << QByteArray() << spanish << false << QByteArray("[NASTAVENI]\r\nAlarmFile=Ma?ana ?.wav\r\n");
+    QTest::newRow("Windows-1250") << windows << spanish << false << windows + "AlarmFile=Ma?ana ?.wav\r\n";
+    QTest::newRow("ASCII") << QByteArray("[NASTAVENI]\r\n") << spanish << false << QByteArray("[NASTAVENI]\r\nAlarmFile=Ma?ana ?.wav\r\n");
+    QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + utf8 << spanish << true
+                                       << "\xEF\xBB\xBF" + utf8 + "AlarmFile=" + spanish.toUtf8() + "\r\n";
+    QTest::newRow("UTF-8 without a mark") << utf8 << spanish << true
+                                          << "\xEF\xBB\xBF" + utf8 + "AlarmFile=" + spanish.toUtf8() + "\r\n";
+    QTest::newRow("UTF-16") << utf16(utf8Text) << spanish << true << utf16(utf8Text + "AlarmFile=" + spanish + "\r\n");
+    QTest::newRow("Czech, no file") << QByteArray() << czech << true << "[NASTAVENI]\r\nAlarmFile=" + ToWindows1250(czech) + "\r\n";
+    QTest::newRow("Czech, UTF-8 without a mark") << utf8 << czech << true << utf8 + "AlarmFile=" + czech.toUtf8() + "\r\n";
+}
+
+void TestIniFile::textBeyondCodePage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    QFETCH(bool, held);
+    QFETCH(QByteArray, after);
+
+    IniFile ini = file.isNull() ? IniFile(path()) : fileWith(file);
+    QCOMPARE(ini.CanHold(text), held);
+    ini.WriteString(Nastaveni, "AlarmFile", text);
+    QCOMPARE(contents(path()), after);
+    QCOMPARE(ini.ReadString(Nastaveni, "AlarmFile", DefaultText) == text, held);
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)

@@ -6,6 +6,7 @@
 #include "settings/DefaultSoundPath.h"
 #include "settings/TfNastaveni.h"
 #include "settings/ValueText.h"
+#include "settings/Windows1250.h"
 #include "platform/toolkit/AppError.h"
 #include "platform/toolkit/ErrorBox.h"
 #include "../support/ErrorBoxes.h"
@@ -197,6 +198,19 @@ class TestSettingsDialog : public QObject
             QVERIFY2(control->isEnabled() == (alarm && sound), qPrintable(control->objectName()));
         QVERIFY(dialog->Controls().CH6.isEnabled());
         QVERIFY(dialog->Controls().cZdrimnout.isEnabled());
+    }
+
+    // The edit box or list of that name with 'text' in it; none when there is no such control.
+    QWidget *typeInto(const QString &control, const QString &text)
+    {
+        QWidget *widget = dialog->findChild<QWidget *>(control);
+        if (auto *list = qobject_cast<QComboBox *>(widget))
+            list->setEditText(text);
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            edit->setText(text);
+        else
+            return nullptr;
+        return widget;
     }
 
     void activateAgain()
@@ -443,12 +457,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, text);
         open();
-        QWidget *widget = dialog->findChild<QWidget *>(control);
-        QVERIFY(widget);
-        if (auto *list = qobject_cast<QComboBox *>(widget))
-            list->setEditText(text);
-        else
-            qobject_cast<QLineEdit *>(widget)->setText(text);
+        QVERIFY(typeInto(control, text));
         dialog->Controls().Button1.click();
         QCOMPARE(folder->value(key), text);
     }
@@ -499,6 +508,58 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(fileBytes(), before);
         QCOMPARE(dialog->Controls().PageControl1.currentWidget()->isAncestorOf(box), true);
+    }
+
+    // A text with characters that Windows-1250 lacks is kept by a UTF-8 file
+    // (which takes a mark that says so); a Windows-1250 file would store "?"
+    // for them, so OK refuses it there, naming the box, and writes nothing.
+    void textBeyondCodePage_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("utf8");
+        for (const bool utf8 : {false, true}) {
+            const char *file = utf8 ? "UTF-8" : "Windows-1250";
+            QTest::addRow("sound, %s", file) << "tFileName" << "AlarmFile" << "Zvukový soubor" << utf8;
+            QTest::addRow("text, %s", file) << "tAlarmText" << "AlarmText" << "Text Alarmu" << utf8;
+            QTest::addRow("font, %s", file) << "cFont" << "Font" << "Písmo" << utf8;
+        }
+    }
+
+    void textBeyondCodePage()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, key);
+        QFETCH(QString, caption);
+        QFETCH(bool, utf8);
+        const QString text = QString::fromUtf8("/tmp/Mañana å.wav");
+        start();
+        const QStringList stored = {"[NASTAVENI]", "AlarmPov=1", "AlarmPlay=1", "AlarmText=Vstávej"};
+        QFile file(SettingsPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(utf8 ? stored.join("\r\n").toUtf8() : ToWindows1250(stored.join("\r\n")));
+        file.close();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QByteArray before = fileBytes();
+        QWidget *widget = typeInto(control, text);
+        QVERIFY(widget);
+        dialog->Controls().PageControl1.setCurrentIndex(0);
+        dialog->Controls().Button1.click();
+        if (utf8) {
+            QVERIFY(boxes->texts().isEmpty());
+            QVERIFY(dialog->isHidden());
+            QCOMPARE(folder->value(key), text);
+            QVERIFY(fileBytes().startsWith("\xEF\xBB\xBF[NASTAVENI]"));
+            return;
+        }
+        QCOMPARE(boxes->texts(), QStringList{caption + ": „" + text + "“ obsahuje znaky, které soubor s nastavením "
+                                             + SettingsPath + " v kódování Windows-1250 neuloží (ñ, å). "
+                                             "Nastavení nebylo uloženo."});
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(fileBytes(), before);
+        QVERIFY(dialog->Controls().PageControl1.currentWidget()->isAncestorOf(widget));
     }
 
     // A text pasted with line breaks (as from a text file, or a path with a
@@ -1022,10 +1083,13 @@ private slots:
         QTest::addColumn<bool>("sound");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("alarm and sound") << true << true << "zvuk.wav" << true;
-        QTest::newRow("no sound") << true << false << "zvuk.wav" << false;
-        QTest::newRow("no alarm") << false << true << "zvuk.wav" << false;
-        QTest::newRow("missing file") << true << true << "chybi.wav" << false;
+        QTest::addColumn<QString>("error"); // why the error box says it cannot play; empty: no box
+        QTest::newRow("alarm and sound") << true << true << "zvuk.wav" << true << "";
+        QTest::newRow("no sound") << true << false << "zvuk.wav" << false << "";
+        QTest::newRow("no alarm") << false << true << "zvuk.wav" << false << "";
+        QTest::newRow("missing file") << true << true << "chybi.wav" << false << "soubor neexistuje";
+        QTest::newRow("folder") << true << true << "slozka" << false << "je to složka, ne soubor";
+        QTest::newRow("missing file, no sound") << true << false << "chybi.wav" << false << "";
     }
 
     void storedSoundOpensWhenAlarmAndSoundAreOn()
@@ -1034,14 +1098,25 @@ private slots:
         QFETCH(bool, sound);
         QFETCH(QString, file);
         QFETCH(bool, opened);
+        QFETCH(QString, error);
         folder = std::make_unique<TestProgramFolder>();
         WriteWav(path("zvuk.wav"));
+        QVERIFY(QDir().mkdir(path("slozka")));
         open({"AlarmPov=" + Bool(alarm), "AlarmPlay=" + Bool(sound), "AlarmFile=" + path(file)});
         QTRY_VERIFY(!dialog->MP1.isOpening());
         QCOMPARE(dialog->MP1.isOpen(), opened);
         QCOMPARE(dialog->MP1.fileName(), opened ? path(file) : QString());
         QCOMPARE(dialog->OpenDialog1.FileName, opened ? path(file) : QString());
         QVERIFY(boxes->texts().isEmpty());
+        const QStringList told = error.isEmpty() ? QStringList{}
+                                                 : QStringList{"Zvuk budíku " + path(file) + " nelze přehrát (" + error
+                                                               + "): místo něj zazní budík zvukového motivu."};
+        QCOMPARE(OpenBoxTexts(), told);
+        for (QMessageBox *box : ErrorBoxes())
+            QVERIFY(!box->isModal());
+        reopen(); // opened again, the file as it was: told no more
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(OpenBoxTexts(), told);
     }
 
     // Created, the dialog has no controls yet, but the player stands ready on

@@ -60,7 +60,7 @@ QStringList MainWindowState(const TfCifernik1 &window)
                             int(window.AlphaBlend()), window.AlphaBlendValue(), window.Timer1Interval(),
                             int(window.VdyNavrchu1->isChecked())})
         state << QString::number(value);
-    state << st.Font.text() << st.AlarmText.text() << st.AlarmFile.text() << st.AlarmDny.Value();
+    state << st.Font.text() << st.AlarmText.text() << st.AlarmFile << st.AlarmDny.Value();
     return state;
 }
 
