@@ -1,8 +1,6 @@
 #pragma once
 
-#include "face/FaceLayers.h"
-#include "platform/Canvas.h"
-#include "platform/SharedSurface.h"
+#include "mainwindow/FaceView.h"
 #include "settings/Colors.h"
 #include "settings/IniFile.h"
 
@@ -139,7 +137,7 @@ public:
     void SetTimer1Interval(int milliseconds);
     int Timer1Interval() const { return m_timer1Interval; }
 
-    const QImage &Surface() const { return m_surface; }
+    const QImage &Surface() const { return m_face.Surface(); }
 
     QLabel Image1;
     QTimer Timer1;
@@ -217,7 +215,6 @@ private:
     QRegion renewFace(bool whole);
     void updateFace();
     bool showAtOnce(const QRegion &device);
-    bool fitSurface();
     TClockState deviceFace(const QTime &now) const;
     void startTimer1();
     void aimAlarmCheck();
@@ -256,14 +253,7 @@ private:
     QTimer m_onTopWatch;
     QElapsedTimer m_onTopAsked;
     bool m_onTopSave = false;
-    QImage m_surface;
-    // On X11 the surface's pixels are shared with the X server once the window is
-    // on the screen, and a tick shows its boxes without Qt's backing store.
-    SharedSurface m_shared;
-    bool m_shareSurface = false; // a shared surface is to be made at the next fit
-    Canvas m_canvas;
-    FaceLayers m_layers;
-    bool m_renewWhole = true;
+    FaceView m_face;
     TColor m_color;
     bool m_alphaBlend = false;
     int m_alphaBlendValue = 255;
