@@ -331,11 +331,7 @@ void TfAlarm::Vypnout()
     Sound.Stop();
     hide();
     // A regular alarm stays on for its next day: only this ring is answered.
-    if (ClockState.AlarmDny.Regular())
-        fCifernik1->ShowAlarmCaption();
-    else
-        fCifernik1->SwitchAlarm(false);
-    fCifernik1->SaveAlarmState();
+    fCifernik1->AlarmSwitchedOff(TfCifernik1::OffBy::Answer);
 }
 
 void TfAlarm::Zdrimnout()

@@ -103,8 +103,11 @@ public:
     // The caption and the tray hint as the alarm is now: the next ring's time,
     // with a regular alarm's days or its snooze's time; "Tikotron" while it is off.
     void ShowAlarmCaption();
-    // The alarm on or off, with its check mark, time item, picture, caption and tray hint.
-    void SwitchAlarm(bool on);
+    // Who switches the alarm off: its menu item, or the ring's answer "Vypnout".
+    enum class OffBy { Switch, Answer };
+    // The alarm off, with its snooze, and stored. An answer ends only a regular
+    // alarm's ring: the alarm stays on for its next day, and keeps its snooze.
+    void AlarmSwitchedOff(OffBy by);
     // Where the alarm check reads the time; tests give it a clock of their own.
     std::function<QDateTime()> WallClock = &QDateTime::currentDateTime;
     void SetTrayHint(const QString &hint);
@@ -202,6 +205,8 @@ private:
     QRect workAreaAt(QPoint outer) const;
     void bringInside();
     void snapTo(Snap snap);
+    // The alarm on or off, with its check mark, time item, picture, caption and tray hint.
+    void SwitchAlarm(bool on);
     void readAlarmTime();
     void applyAlarmState();
     QString alarmCaption() const;

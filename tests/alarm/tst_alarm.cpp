@@ -605,6 +605,29 @@ private slots:
         QCOMPARE(folder->value("AlarmSec"), "40");
     }
 
+    void switchOffStoresTheWindowOnlyFromTheMenu_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("menu") << false;
+        QTest::newRow("answer") << true;
+    }
+
+    // The menu's switch stores the window with the alarm, as the window's own
+    // save does; the ring's answer stores the alarm's keys alone.
+    void switchOffStoresTheWindowOnlyFromTheMenu()
+    {
+        QFETCH(bool, answer);
+        start({"AlarmPov=1", "AlarmHod=6", "AlarmMin=30", "AlarmSec=0"});
+        if (answer) {
+            ringNow();
+            dialog->Button1.click();
+        } else {
+            QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        }
+        QCOMPARE(folder->value("AlarmPov"), "0");
+        QCOMPARE(folder->value("Width"), answer ? QStringLiteral("<missing>") : QString::number(window->OuterWidth()));
+    }
+
     // Each answer of a regular alarm ends only the ring: the alarm stays on,
     // its stored time and days as they were, and rings on the next checked day.
     void regularAnswers_data()
