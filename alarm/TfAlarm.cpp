@@ -6,7 +6,6 @@
 #include "mainwindow/TfCifernik1.h"
 #include "platform/ErrorBox.h"
 #include "platform/ScreenPosition.h"
-#include "settings/TfNastaveni.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -124,11 +123,6 @@ TfAlarm::TfAlarm()
     lSound.hide();
     connect(&Sound, &AlarmSound::Silent, this, &TfAlarm::ShowSilence);
     connect(&Sound, &AlarmSound::Raised, this, &TfAlarm::ShowRaised);
-    // The preview would play over the ring: not while the alarm sounds.
-    connect(&Sound, &AlarmSound::RingingChanged, this, [](bool ringing) {
-        if (fNastaveni)
-            fNastaveni->MP1.PlayButton.setDisabled(ringing);
-    });
 
     m_settling.setSingleShot(true);
     m_settling.setInterval(SettleMs);

@@ -84,6 +84,8 @@ class TestAlarm : public QObject
         fNastaveni = settings.get();
         dialog = std::make_unique<TfAlarm>();
         fAlarm = dialog.get();
+        // As the program connects them.
+        QObject::connect(&dialog->Sound, &AlarmSound::RingingChanged, &settings->MP1.PlayButton, &QWidget::setDisabled);
     }
 
     // The wall clock that the alarm check reads.
