@@ -7,7 +7,6 @@
 #include "platform/toolkit/ErrorBox.h"
 #include "platform/toolkit/ModalDialog.h"
 #include "platform/x11/ScreenPosition.h"
-#include "settings/TfNastaveni.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -130,11 +129,6 @@ TfAlarm::TfAlarm()
     connect(&Sound, &AlarmSound::Raised, this, &TfAlarm::ShowRaised);
     connect(&Sound, &AlarmSound::ServerAway, this, &TfAlarm::ShowServerAway);
     connect(&Sound, &AlarmSound::ServerBack, this, &TfAlarm::HideServerAway);
-    // The preview would play over the ring: not while the alarm sounds.
-    connect(&Sound, &AlarmSound::RingingChanged, this, [](bool ringing) {
-        if (fNastaveni)
-            fNastaveni->MP1.PlayButton.setDisabled(ringing);
-    });
 
     m_settling.setSingleShot(true);
     m_settling.setInterval(SettleMs);
@@ -357,11 +351,7 @@ void TfAlarm::Vypnout()
     Sound.Stop();
     hide();
     // A regular alarm stays on for its next day: only this ring is answered.
-    if (ClockState.AlarmDny.Regular())
-        fCifernik1->ShowAlarmCaption();
-    else
-        fCifernik1->SwitchAlarm(false);
-    fCifernik1->SaveAlarmState();
+    fCifernik1->AlarmSwitchedOff(TfCifernik1::OffBy::Answer);
 }
 
 void TfAlarm::Zdrimnout()

@@ -75,6 +75,8 @@ int main(int argc, char *argv[])
         QObject::connect(fAlarm, &TfAlarm::Hidden, &notifications, &DesktopNotifications::Withdraw);
         QObject::connect(&notifications, &DesktopNotifications::ActionInvoked, fAlarm, &TfAlarm::Answer);
         QObject::connect(&notifications, &DesktopNotifications::Activated, fAlarm, &TfAlarm::BringToFront);
+        // The settings' preview would play over the ring: not while the alarm sounds.
+        QObject::connect(&fAlarm->Sound, &AlarmSound::RingingChanged, &fNastaveni->MP1.PlayButton, &QWidget::setDisabled);
         QObject::connect(fCifernik1, &TfCifernik1::AlarmMissed, &notifications,
                          [&notifications](const QString &message) { TellMissedAlarm(notifications, message); });
         // The machine woken from sleep for the next ring, kept up from a little

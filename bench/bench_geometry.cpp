@@ -1,4 +1,5 @@
 #include "face/ClockGeometry.h"
+#include "tests/support/Dial344.h"
 
 #include <benchmark/benchmark.h>
 
@@ -6,16 +7,7 @@
 // marks with their dots and numerals as the style asks, and the three hands.
 static void BM_GeometryFrame(benchmark::State &bench)
 {
-    TClockState s;
-    s.CenterX = 167;
-    s.CenterY = 160;
-    s.Radius = 137;
-    s.VelikostKol = 5;
-    s.FontSize = 16;
-    s.PozicePisma = 40;
-    s.DelkaHod = 0.75;
-    s.DelkaMin = 1.0;
-    s.DelkaSec = 1.0;
+    TClockState s = Dial344();
     s.TimeHour = 10;
     s.TimeMin = 8;
     s.TimeSec = 30;

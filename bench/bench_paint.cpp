@@ -1,4 +1,5 @@
 #include "face/ClockPainter.h"
+#include "tests/support/Dial344.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -6,14 +7,8 @@
 // One frame as the clock draws it on each tick: clear, then dial and hands.
 static void BM_PaintFrame(benchmark::State &bench)
 {
-    TClockState s;
-    s.CenterX = 167;
-    s.CenterY = 160;
-    s.Radius = 137;
+    TClockState s = Dial344();
     s.Cifernik = int16_t(bench.range(0));
-    s.VelikostKol = 5;
-    s.FontSize = 16;
-    s.PozicePisma = 40;
     s.Font = QStringLiteral("Liberation Sans");
     s.BarvaCif = TColor(0x8000000F);
     s.BarvaHod = 0x00FFFF;
@@ -22,9 +17,6 @@ static void BM_PaintFrame(benchmark::State &bench)
     s.TloustkaHod = 4;
     s.TloustkaMin = 2;
     s.TloustkaSec = 1;
-    s.DelkaHod = 0.75;
-    s.DelkaMin = 1.0;
-    s.DelkaSec = 1.0;
 
     QImage surface(340, 345, QImage::Format_RGB32);
     Canvas canvas(&surface);

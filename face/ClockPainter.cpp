@@ -18,6 +18,16 @@ void Numeral(Canvas &canvas, const TClockState &state, int i, int32_t b)
         canvas.TextOut(numeral->origin.x(), numeral->origin.y(), numeral->text);
 }
 
+// A numeral in the dial colour, on a cell of the window colour.
+void NumeralOnWindow(Canvas &canvas, TColor windowColor, const TClockState &state, int i, int32_t b)
+{
+    canvas.SetFontColor(state.BarvaCif);
+    canvas.SetFontName(state.Font);
+    canvas.SetFontSize(state.FontSize);
+    canvas.SetBrushColor(windowColor);
+    Numeral(canvas, state, i, b);
+}
+
 void DialPosition(Canvas &canvas, TColor windowColor, const TClockState &state, int i, int32_t b)
 {
     switch (state.Cifernik) {
@@ -25,11 +35,7 @@ void DialPosition(Canvas &canvas, TColor windowColor, const TClockState &state, 
         Dot(canvas, state, i, b);
         break;
     case Numerals:
-        canvas.SetFontColor(state.BarvaCif);
-        canvas.SetFontName(state.Font);
-        canvas.SetFontSize(state.FontSize);
-        canvas.SetBrushColor(windowColor);
-        Numeral(canvas, state, i, b);
+        NumeralOnWindow(canvas, windowColor, state, i, b);
         break;
     case NumeralsInDots:
         // The brush is still the dot colour here, so the cell is filled with it.
@@ -41,11 +47,7 @@ void DialPosition(Canvas &canvas, TColor windowColor, const TClockState &state, 
         break;
     case DotsAndInnerNumerals:
         Dot(canvas, state, i, b);
-        canvas.SetFontColor(state.BarvaCif);
-        canvas.SetFontName(state.Font);
-        canvas.SetFontSize(state.FontSize);
-        canvas.SetBrushColor(windowColor);
-        Numeral(canvas, state, i, b);
+        NumeralOnWindow(canvas, windowColor, state, i, b);
         break;
     default:
         break;

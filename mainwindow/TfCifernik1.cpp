@@ -23,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -41,7 +40,7 @@ SettingsSection Settings()
 
 } // namespace
 
-TfCifernik1::TfCifernik1() : m_color(clBtnFace)
+TfCifernik1::TfCifernik1() : m_face(*this), m_color(clBtnFace)
 {
     // Before anything asks for the window's interface, which Qt then keeps.
     FaceAccessible::Install(metaObject()->className());
@@ -194,7 +193,7 @@ void TfCifernik1::Updejtni()
 {
     // Painted at once: a posted update would take a tick once more through the
     // event loop's wake-up. A tick that moves no hand sends nothing.
-    const QRegion renewed = renewFace(m_renewWhole);
+    const QRegion renewed = renewFace(false);
     if (!renewed.isEmpty() && !showAtOnce(renewed))
         repaint(LogicalRegion(renewed, devicePixelRatioF()));
     FaceAccessible::TellMinuteTurned(this, m_toldMinute);
@@ -204,29 +203,23 @@ void TfCifernik1::Updejtni()
         startTimer1();
 }
 
-// Shows the renewed device pixels straight from the shared surface. Qt's backing
-// store keeps its older frame there, so Qt paints the face anew before it shows
-// that store again (see eventFilter). Where the loudspeaker's picture lies over
-// the area, Qt draws the tick: it puts the picture back over the face.
+// Shows the renewed device pixels straight from the shared surface (see
+// eventFilter). Where the loudspeaker's picture lies over the area, Qt draws
+// the tick: it puts the picture back over the face.
 bool TfCifernik1::showAtOnce(const QRegion &device)
 {
-    const QWindow *window = windowHandle();
-    if (!window || (Image1.isVisible() && device.intersects(DeviceRect(Image1.geometry(), devicePixelRatioF()))))
+    if (Image1.isVisible() && device.intersects(DeviceRect(Image1.geometry(), devicePixelRatioF())))
         return false;
-    return m_shared.Show(*window, m_surface, device);
+    return m_face.ShowAtOnce(device);
 }
 
 // A frame as Repaint and Paint_Clock together draw it, of which only what has
 // changed since the last frame is drawn; returns that part in device pixels.
 QRegion TfCifernik1::renewFace(bool whole)
 {
-    if (fitSurface())
-        whole = true;
-    m_canvas.setPalette(palette());
-    m_renewWhole = false;
     const QTime now = QTime::currentTime();
     TClockState face = deviceFace(now);
-    return m_layers.Paint(m_canvas, m_color, face, now, whole);
+    return m_face.Renew(m_color, face, now, whole);
 }
 
 // The whole face drawn for the time now, and painted by Qt.
@@ -234,19 +227,6 @@ void TfCifernik1::updateFace()
 {
     renewFace(true);
     update();
-}
-
-// The surface has the window's size in device pixels, so that a scaled screen
-// shows the face drawn at its own resolution. Tells whether it was made anew.
-bool TfCifernik1::fitSurface()
-{
-    m_canvas.setSurface(&m_surface);
-    const QSize deviceSize = size() * devicePixelRatioF();
-    if (m_surface.size() == deviceSize && !m_shareSurface)
-        return false;
-    m_shareSurface = false;
-    m_surface = m_exposed ? m_shared.Make(*windowHandle(), deviceSize) : QImage(deviceSize, QImage::Format_RGB32);
-    return true;
 }
 
 // The state the face is drawn from, in device pixels, with 'now' read into the
@@ -260,10 +240,7 @@ TClockState TfCifernik1::deviceFace(const QTime &now) const
 
 void TfCifernik1::Repaint()
 {
-    fitSurface();
-    m_canvas.setPalette(palette());
-    m_canvas.Fill(m_color);
-    m_renewWhole = true;
+    m_face.Clear(m_color);
     update();
 }
 
@@ -271,13 +248,9 @@ void TfCifernik1::Repaint()
 // clears it and draws the whole face again.
 void TfCifernik1::Paint_Clock()
 {
-    if (fitSurface())
-        Repaint();
-    m_canvas.setPalette(palette());
     const QTime now = QTime::currentTime();
     TClockState face = deviceFace(now);
-    ::Paint_Clock(m_canvas, m_color, face, now);
-    m_renewWhole = true;
+    m_face.DrawOver(m_color, face, now);
     update();
 }
 
@@ -539,18 +512,7 @@ void TfCifernik1::startTimer1()
 
 void TfCifernik1::paintEvent(QPaintEvent *event)
 {
-    // Each device pixel of the surface lands on one of the screen. Drawn in
-    // bands of 32 lines: Qt's raster engine hands a copy of 96 device lines or
-    // more to worker threads, and waking them costs a tick more than the copy.
-    constexpr int Band = 32;
-    QPainter painter(this);
-    const double ratio = devicePixelRatioF();
-    for (const QRect &rect : event->region())
-        for (int top = rect.top(); top <= rect.bottom(); top += Band) {
-            const QRect band(rect.left(), top, rect.width(), std::min(Band, rect.bottom() + 1 - top));
-            const QRect device = DeviceRect(band, ratio).intersected(m_surface.rect());
-            painter.drawImage(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio), m_surface, device);
-        }
+    m_face.PaintWindow(event->region());
 }
 
 void TfCifernik1::resizeEvent(QResizeEvent *event)
@@ -595,7 +557,7 @@ bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
         // Qt shows an exposed area from its backing store, which misses the ticks
         // shown straight from the shared surface: marked for painting, it is
         // painted from the surface first.
-        if (m_shared.Holds(m_surface))
+        if (m_face.ShownPastQt())
             update();
     }
     return QWidget::eventFilter(watched, event);
@@ -606,7 +568,7 @@ bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
 void TfCifernik1::firstExposed()
 {
     m_exposed = true;
-    m_shareSurface = true;
+    m_face.Share();
     // Another screen may have another scale: the face is drawn anew for it.
     connect(windowHandle(), &QWindow::screenChanged, this, Guarded([this] { updateFace(); }));
     setOuterSize(m_pendingOuter);

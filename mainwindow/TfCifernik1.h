@@ -1,8 +1,6 @@
 #pragma once
 
-#include "face/FaceLayers.h"
-#include "platform/toolkit/Canvas.h"
-#include "platform/x11/SharedSurface.h"
+#include "mainwindow/FaceView.h"
 #include "settings/Colors.h"
 #include "settings/IniFile.h"
 
@@ -105,8 +103,11 @@ public:
     // The caption and the tray hint as the alarm is now: the next ring's time,
     // with a regular alarm's days or its snooze's time; "Tikotron" while it is off.
     void ShowAlarmCaption();
-    // The alarm on or off, with its check mark, time item, picture, caption and tray hint.
-    void SwitchAlarm(bool on);
+    // Who switches the alarm off: its menu item, or the ring's answer "Vypnout".
+    enum class OffBy { Switch, Answer };
+    // The alarm off, with its snooze, and stored. An answer ends only a regular
+    // alarm's ring: the alarm stays on for its next day, and keeps its snooze.
+    void AlarmSwitchedOff(OffBy by);
     // Where the alarm check reads the time; tests give it a clock of their own.
     std::function<QDateTime()> WallClock = &QDateTime::currentDateTime;
     void SetTrayHint(const QString &hint);
@@ -139,7 +140,7 @@ public:
     void SetTimer1Interval(int milliseconds);
     int Timer1Interval() const { return m_timer1Interval; }
 
-    const QImage &Surface() const { return m_surface; }
+    const QImage &Surface() const { return m_face.Surface(); }
 
     QLabel Image1;
     QTimer Timer1;
@@ -204,6 +205,8 @@ private:
     QRect workAreaAt(QPoint outer) const;
     void bringInside();
     void snapTo(Snap snap);
+    // The alarm on or off, with its check mark, time item, picture, caption and tray hint.
+    void SwitchAlarm(bool on);
     void readAlarmTime();
     void applyAlarmState();
     QString alarmCaption() const;
@@ -217,7 +220,6 @@ private:
     QRegion renewFace(bool whole);
     void updateFace();
     bool showAtOnce(const QRegion &device);
-    bool fitSurface();
     TClockState deviceFace(const QTime &now) const;
     void startTimer1();
     void aimAlarmCheck();
@@ -256,14 +258,7 @@ private:
     QTimer m_onTopWatch;
     QElapsedTimer m_onTopAsked;
     bool m_onTopSave = false;
-    QImage m_surface;
-    // On X11 the surface's pixels are shared with the X server once the window is
-    // on the screen, and a tick shows its boxes without Qt's backing store.
-    SharedSurface m_shared;
-    bool m_shareSurface = false; // a shared surface is to be made at the next fit
-    Canvas m_canvas;
-    FaceLayers m_layers;
-    bool m_renewWhole = true;
+    FaceView m_face;
     TColor m_color;
     bool m_alphaBlend = false;
     int m_alphaBlendValue = 255;

@@ -151,10 +151,24 @@ void TfCifernik1::SwitchAlarm(bool on)
 void TfCifernik1::Budk1Click()
 {
     // The item's own click has already inverted its check mark.
-    SwitchAlarm(Budk1->isChecked());
+    if (!Budk1->isChecked()) {
+        AlarmSwitchedOff(OffBy::Switch);
+        return;
+    }
+    SwitchAlarm(true);
     Save_Set();
-    if (ClockState.AlarmPov)
-        offerLoginStart();
+    offerLoginStart();
+}
+
+void TfCifernik1::AlarmSwitchedOff(OffBy by)
+{
+    const bool answer = by == OffBy::Answer;
+    if (answer && ClockState.AlarmDny.Regular())
+        ShowAlarmCaption();
+    else
+        SwitchAlarm(false);
+    // An answer stores the alarm's keys alone, as the ring's other answers do.
+    answer ? SaveAlarmState() : Save_Set();
 }
 
 // A clock that does not start at login leaves nobody to ring after a restart in

@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 
+#include "platform/desktop/BusAside.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -8,7 +10,6 @@
 #include <QDBusVariant>
 #include <QIcon>
 #include <QImage>
-#include <QThread>
 #include <QVariantMap>
 
 namespace {
@@ -50,18 +51,12 @@ QVariant IconImage()
 DesktopNotifications::DesktopNotifications(QObject *parent)
     : QObject(parent)
 {
-    // Connecting waits for the bus's answer; a hung bus holds only this thread
-    // (for libdbus's own timeout), never the program.
-    QThread *connecting = QThread::create([] { QDBusConnection::sessionBus(); });
-    connect(connecting, &QThread::finished, this, &DesktopNotifications::busConnected);
-    connect(connecting, &QThread::finished, connecting, &QObject::deleteLater);
-    connecting->start();
+    ConnectBusAside(QDBusConnection::SessionBus, this, [this](const QDBusConnection &bus) { busConnected(bus); });
 }
 
-void DesktopNotifications::busConnected()
+void DesktopNotifications::busConnected(const QDBusConnection &bus)
 {
-    // Made by the thread: this takes it without waiting.
-    m_bus = QDBusConnection::sessionBus();
+    m_bus = bus;
     if (!m_bus.isConnected())
         return;
     // Any sender here: naming the service would make Qt ask for its owner and

@@ -85,6 +85,8 @@ class TestAlarm : public QObject
         fNastaveni = settings.get();
         dialog = std::make_unique<TfAlarm>();
         fAlarm = dialog.get();
+        // As the program connects them.
+        QObject::connect(&dialog->Sound, &AlarmSound::RingingChanged, &settings->MP1.PlayButton, &QWidget::setDisabled);
     }
 
     // The wall clock that the alarm check reads.
@@ -642,6 +644,29 @@ private slots:
         QCOMPARE(folder->value("AlarmHod"), hour);
         QCOMPARE(folder->value("AlarmMin"), minute);
         QCOMPARE(folder->value("AlarmSec"), "40");
+    }
+
+    void switchOffStoresTheWindowOnlyFromTheMenu_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("menu") << false;
+        QTest::newRow("answer") << true;
+    }
+
+    // The menu's switch stores the window with the alarm, as the window's own
+    // save does; the ring's answer stores the alarm's keys alone.
+    void switchOffStoresTheWindowOnlyFromTheMenu()
+    {
+        QFETCH(bool, answer);
+        start({"AlarmPov=1", "AlarmHod=6", "AlarmMin=30", "AlarmSec=0"});
+        if (answer) {
+            ringNow();
+            dialog->Button1.click();
+        } else {
+            QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        }
+        QCOMPARE(folder->value("AlarmPov"), "0");
+        QCOMPARE(folder->value("Width"), answer ? QStringLiteral("<missing>") : QString::number(window->OuterWidth()));
     }
 
     // Each answer of a regular alarm ends only the ring: the alarm stays on,

@@ -1,4 +1,5 @@
 #include "face/ClockPainter.h"
+#include "../support/Dial344.h"
 
 #include <QTest>
 
@@ -14,14 +15,8 @@ constexpr TColor Yellow = 0x00FFFF;
 // The face of a window 344 pixels wide, with the settings' default hands.
 TClockState Face344(int16_t style)
 {
-    TClockState s;
-    s.CenterX = 167;
-    s.CenterY = 160;
-    s.Radius = 137;
+    TClockState s = Dial344();
     s.Cifernik = style;
-    s.VelikostKol = 5;
-    s.FontSize = 16;
-    s.PozicePisma = 40;
     s.Font = QStringLiteral("Liberation Sans");
     s.BarvaCif = White;
     s.BarvaHod = Yellow;
@@ -30,9 +25,6 @@ TClockState Face344(int16_t style)
     s.TloustkaHod = 1;
     s.TloustkaMin = 1;
     s.TloustkaSec = 1;
-    s.DelkaHod = 0.75;
-    s.DelkaMin = 1.0;
-    s.DelkaSec = 1.0;
     return s;
 }
 

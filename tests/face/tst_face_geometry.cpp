@@ -1,23 +1,7 @@
 #include "face/ClockGeometry.h"
+#include "../support/Dial344.h"
 
 #include <QTest>
-
-// The dial of a main window 344 pixels wide, with the settings' default dot,
-// font and numeral-ring sizes and hour hand three quarters long.
-static TClockState Dial344()
-{
-    TClockState s;
-    s.CenterX = 167;
-    s.CenterY = 160;
-    s.Radius = 137;
-    s.VelikostKol = 5;
-    s.FontSize = 16;
-    s.PozicePisma = 40;
-    s.DelkaHod = 0.75;
-    s.DelkaMin = 1.0;
-    s.DelkaSec = 1.0;
-    return s;
-}
 
 // An even radius: several marks land where half the radius is a whole number.
 static TClockState DialEvenRadius()

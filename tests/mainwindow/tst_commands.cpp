@@ -2,6 +2,7 @@
 #include "mainwindow/Forms.h"
 #include "mainwindow/TfCifernik1.h"
 #include "settings/TfNastaveni.h"
+#include "../support/MainWindow.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
@@ -25,13 +26,8 @@ class TestCommands : public QObject
 
     void start(const QStringList &settings = {})
     {
-        folder = std::make_unique<TestProgramFolder>();
-        if (!settings.isEmpty())
-            folder->writeSettings(settings);
-        window = std::make_unique<TfCifernik1>();
+        window = ShownMainWindow(folder, settings);
         fCifernik1 = window.get();
-        window->Nakresli_Hodiny();
-        window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }

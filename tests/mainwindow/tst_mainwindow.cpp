@@ -8,6 +8,7 @@
 #include "platform/desktop/QuitRequests.h"
 #include "settings/TfNastaveni.h"
 #include "../support/ErrorBoxes.h"
+#include "../support/MainWindow.h"
 #include "../support/ModalAnswerer.h"
 #include "../support/ProgramFolder.h"
 
@@ -46,12 +47,7 @@ class TestMainWindow : public QObject
 
     void start(const QStringList &settings = {})
     {
-        folder = std::make_unique<TestProgramFolder>();
-        if (!settings.isEmpty())
-            folder->writeSettings(settings);
-        window = std::make_unique<TfCifernik1>();
-        window->Nakresli_Hodiny();
-        window->show();
+        window = ShownMainWindow(folder, settings);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
