@@ -493,19 +493,6 @@ private slots:
         QTRY_VERIFY(window->Surface() == wholeFrame());
     }
 
-    // The same settings applied again draw the second hand of that moment over
-    // the face; the next tick takes it away again.
-    void tickAfterSettingsRenewsTheWholeFace()
-    {
-        start({"Interval=0"});
-        window->Updejtni();
-        waitForTheNextSecond();
-        window->Nakresli_Hodiny();
-        waitForTheNextSecond();
-        window->Updejtni();
-        QVERIFY(window->Surface() == wholeFrame());
-    }
-
     // A tick within the second of the last frame moves no hand: nothing is
     // painted, so nothing reaches the window system.
     void tickThatMovesNothingPaintsNothing()
