@@ -1,8 +1,8 @@
 #include "about/HelpAndWeb.h"
 
-#include "about/DesktopOpener.h"
 #include "about/WebAddress.h"
 #include "mainwindow/ProgramFiles.h"
+#include "platform/desktop/DesktopOpener.h"
 #include "platform/toolkit/ErrorBox.h"
 #include "platform/toolkit/ModalDialog.h"
 

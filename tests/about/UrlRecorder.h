@@ -1,6 +1,6 @@
 #pragma once
 
-#include "about/DesktopOpener.h"
+#include "platform/desktop/DesktopOpener.h"
 
 #include <QDir>
 #include <QFile>

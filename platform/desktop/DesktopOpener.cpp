@@ -1,4 +1,4 @@
-#include "about/DesktopOpener.h"
+#include "platform/desktop/DesktopOpener.h"
 
 namespace {
 
