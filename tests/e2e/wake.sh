@@ -63,8 +63,10 @@ wait_for 100 'clock_dialog "Čas buzení"' || fail "the time prompt did not open
 xdotool key --clearmodifiers ctrl+a && xdotool type "$hour:$minute:$second" && xdotool key Return && xdotool keyup Return
 wait_for 100 'armed_about 10680' || fail "a new time 3 h ahead did not re-arm the wake timer: $(wake_timer_left)"
 pass "the switch and a new time disarm and re-arm it"
+helper=$(pgrep -P "$CLOCK_PID" -x tikotron-wake) || fail "no wake helper under the clock"
 kill "$CLOCK_PID"; wait "$CLOCK_PID" 2>/dev/null || true
-wait_for 50 '! pgrep -u nobody -x tikotron-wake' || fail "the wake helper outlived the clock"
+# This clock's helper: other tests' clocks, run at once, have theirs.
+wait_for 50 '[ "$(ps -o comm= -p "$helper")" != tikotron-wake ]' || fail "the wake helper outlived the clock"
 
 nobodys_folder 7200
 start_nobodys_clock
