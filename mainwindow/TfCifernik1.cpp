@@ -11,7 +11,6 @@
 #include "mainwindow/ClockState.h"
 #include "mainwindow/ProgramFiles.h"
 #include "platform/toolkit/ErrorBox.h"
-#include "platform/x11/ScreenPosition.h"
 #include "settings/AlarmDaysSetting.h"
 #include "settings/ColorSetting.h"
 #include "settings/DefaultSoundPath.h"
@@ -20,13 +19,9 @@
 #include <QCloseEvent>
 #include <QApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QPaintEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -40,7 +35,7 @@ SettingsSection Settings()
 
 } // namespace
 
-TfCifernik1::TfCifernik1() : m_face(*this), m_color(clBtnFace)
+TfCifernik1::TfCifernik1() : m_face(*this), m_bounds(*this), m_color(clBtnFace)
 {
     // Before anything asks for the window's interface, which Qt then keeps.
     FaceAccessible::Install(metaObject()->className());
@@ -50,7 +45,7 @@ TfCifernik1::TfCifernik1() : m_face(*this), m_color(clBtnFace)
     setWindowIcon(QIcon(QStringLiteral(":/tikotron.svg")));
     setAttribute(Qt::WA_OpaquePaintEvent);
     move(220, 213);
-    setOuterSize(QSize(344, 361));
+    m_bounds.SetSize(QSize(344, 361));
     createComponents();
     wireHandlers();
 }
@@ -180,12 +175,12 @@ void TfCifernik1::applyAlarmState()
 void TfCifernik1::Zmen_Velikost()
 {
     const int w = OuterWidth();
-    const FaceSize face = m_sizeImposed ? FaceSizeInBox(width(), height()) : FaceSizeOfWidth(w);
+    const FaceSize face = SizeImposed() ? FaceSizeInBox(width(), height()) : FaceSizeOfWidth(w);
     ClockState.CenterX = face.CenterX;
     ClockState.CenterY = face.CenterY;
     ClockState.Radius = face.Radius;
     updateFace();
-    if (!m_sizeImposed && OuterHeight() != w + 5 && !m_resizeSettled.isActive())
+    if (!SizeImposed() && OuterHeight() != w + 5 && !m_bounds.Settling())
         SetOuterHeight(w + 5);
 }
 
@@ -235,7 +230,7 @@ TClockState TfCifernik1::deviceFace(const QTime &now) const
 {
     Read_Time(ClockState, now);
     return DeviceFace(ClockState, OuterWidth(), devicePixelRatioF(),
-                      m_sizeImposed ? std::optional<QSize>(size()) : std::nullopt);
+                      SizeImposed() ? std::optional<QSize>(size()) : std::nullopt);
 }
 
 void TfCifernik1::Repaint()
@@ -269,17 +264,15 @@ void TfCifernik1::Save_Set()
 
 void TfCifernik1::WriteSize(IniUpdate &update) const
 {
-    if (m_sizeImposed)
-        return;
-    update.WriteInteger(Keys::Width.Name(), OuterWidth());
-    update.WriteInteger(Keys::Height.Name(), OuterHeight());
+    if (const std::optional<QSize> outer = m_bounds.SizeToStore()) {
+        update.WriteInteger(Keys::Width.Name(), outer->width());
+        update.WriteInteger(Keys::Height.Name(), outer->height());
+    }
 }
 
 void TfCifernik1::WritePlace(IniUpdate &update) const
 {
-    if (m_sizeImposed)
-        return;
-    if (const std::optional<QPoint> place = m_place.Stored(seenPlace())) {
+    if (const std::optional<QPoint> place = m_bounds.PlaceToStore()) {
         update.WriteInteger(Keys::Top.Name(), place->y());
         update.WriteInteger(Keys::Left.Name(), place->x());
     }
@@ -311,134 +304,6 @@ void TfCifernik1::Uloz_Nastaveni()
 void TfCifernik1::Konec()
 {
     close();
-}
-
-QSize TfCifernik1::outerSize() const
-{
-    return m_exposed ? frameGeometry().size() : m_pendingOuter;
-}
-
-int TfCifernik1::OuterWidth() const
-{
-    return outerSize().width();
-}
-
-int TfCifernik1::OuterHeight() const
-{
-    return outerSize().height();
-}
-
-// The place stored is the one to ask for to stand where the window stands.
-QPoint TfCifernik1::outerOrigin() const
-{
-    return m_place.Outer(seenPlace());
-}
-
-WindowPlace::Seen TfCifernik1::seenPlace() const
-{
-    static const QElapsedTimer monotonic = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return {m_exposed ? ClientOriginOnScreen(*windowHandle()) : std::nullopt, frameGeometry().topLeft(),
-            monotonic.elapsed()};
-}
-
-int TfCifernik1::OuterTop() const
-{
-    return outerOrigin().y();
-}
-
-int TfCifernik1::OuterLeft() const
-{
-    return outerOrigin().x();
-}
-
-void TfCifernik1::SetOuterWidth(int width)
-{
-    setOuterSize(QSize(width, OuterHeight()));
-}
-
-void TfCifernik1::SetOuterHeight(int height)
-{
-    setOuterSize(QSize(OuterWidth(), height));
-}
-
-// Until the window is first on the screen its frame is unknown, and a resize
-// between the creation of the native window and its first appearance would
-// lose the frame's position: the outer size waits for the first exposure.
-void TfCifernik1::setOuterSize(QSize outer)
-{
-    outer = fittedToScreen(outer);
-    if (!m_exposed) {
-        m_pendingOuter = outer;
-        if (!windowHandle())
-            resize(outer);
-        return;
-    }
-    m_sizeAsked = (outer - (frameGeometry().size() - size())).expandedTo(QSize(1, 1));
-    resize(m_sizeAsked);
-    m_sizeCheck.start();
-}
-
-// A size that the window manager did not give the window, once it has had time
-// to, is one it imposes (a tile, a maximised window): the clock takes the size
-// the window has. The X server is asked, for Qt may believe the size it asked for.
-void TfCifernik1::checkSizeTaken()
-{
-    if (m_resizeSettled.isActive()) {
-        m_sizeCheck.start();
-        return;
-    }
-    const QSize client = ClientSizeOnScreen(*windowHandle()).value_or(size());
-    if (client == m_sizeAsked)
-        return;
-    m_sizeImposed = true;
-    if (client != size())
-        resize(client);
-    else
-        Zmen_Velikost();
-}
-
-// A window larger than the screen's work area is never what the user chose
-// (and a huge one costs its whole area in memory): it stays within the area,
-// and the face, sized by the width, shrinks so that width + 5 fits the height.
-// Nor is one too small to show a face (a stored size that wrapped round).
-QSize TfCifernik1::fittedToScreen(QSize outer) const
-{
-    const QRect area = screen()->availableGeometry();
-    return QSize(std::min({outer.width(), area.width(), area.height() - 5}), std::min(outer.height(), area.height()))
-        .expandedTo(MinimumOuterSize);
-}
-
-void TfCifernik1::SetOuterPlace(QPoint outer)
-{
-    m_place.MoveTo(outer, seenPlace());
-    move(outer);
-}
-
-void TfCifernik1::SetStoredPlace(QPoint outer)
-{
-    const QPoint inside = InsideArea(outer, outerSize(), workAreaAt(outer));
-    m_place.MoveTo(inside, seenPlace(), outer);
-    move(inside);
-}
-
-// The work area of the monitor that holds the window's middle, or the primary one's.
-QRect TfCifernik1::workAreaAt(QPoint outer) const
-{
-    const QScreen *at = QGuiApplication::screenAt(QRect(outer, outerSize()).center());
-    return (at ? at : QGuiApplication::primaryScreen())->availableGeometry();
-}
-
-// A window shown off the work area (a default place on a small or scaled
-// screen, a monitor gone) is brought wholly inside it; the place to store stays.
-void TfCifernik1::bringInside()
-{
-    const QPoint outer = m_exposed ? outerOrigin() : pos();
-    if (InsideArea(outer, outerSize(), workAreaAt(outer)) != outer)
-        SetStoredPlace(m_place.Stored(seenPlace()).value_or(outer));
 }
 
 void TfCifernik1::SetColor(TColor color)
@@ -517,15 +382,8 @@ void TfCifernik1::paintEvent(QPaintEvent *event)
 
 void TfCifernik1::resizeEvent(QResizeEvent *event)
 {
-    // A window manager resizing the window interactively drops the height asked
-    // for during the drag: a size from the window system gets its height once no
-    // new size has come for a moment, that is once the drag has ended.
-    if (event->spontaneous()) {
-        m_resizeSettled.start();
-        // A size of the clock's own again: a tile left, a maximised window restored.
-        if (m_sizeImposed && (size() == m_sizeAsked || OuterHeight() == OuterWidth() + 5))
-            m_sizeImposed = false;
-    }
+    if (event->spontaneous())
+        m_bounds.ResizedByWindowSystem();
     RunHandler([this] { Zmen_Velikost(); });
 }
 
@@ -533,14 +391,7 @@ void TfCifernik1::showEvent(QShowEvent *)
 {
     // Installed once: a filter installed again only moves to the front.
     windowHandle()->installEventFilter(this);
-    bringInside();
-    if (m_exposed)
-        return;
-    // Learnt once the window manager has placed the window, before its user can
-    // have moved it: weston's Xwayland places it after the first exposure, and
-    // on a busy machine may move it twice, seconds apart.
-    m_place.Shown(pos());
-    m_placing.start();
+    m_bounds.Shown();
 }
 
 void TfCifernik1::hideEvent(QHideEvent *)
@@ -551,7 +402,7 @@ void TfCifernik1::hideEvent(QHideEvent *)
 bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
-        if (!m_exposed && windowHandle()->isExposed())
+        if (!m_bounds.OnScreen() && windowHandle()->isExposed())
             firstExposed();
         showFace(windowHandle()->isExposed());
         // Qt shows an exposed area from its backing store, which misses the ticks
@@ -563,15 +414,13 @@ bool TfCifernik1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The window manager's frame is known once the window is first on the screen:
-// the outer size set until then is given to the window now.
+// The window manager's frame is known once the window is first on the screen.
 void TfCifernik1::firstExposed()
 {
-    m_exposed = true;
     m_face.Share();
     // Another screen may have another scale: the face is drawn anew for it.
     connect(windowHandle(), &QWindow::screenChanged, this, Guarded([this] { updateFace(); }));
-    setOuterSize(m_pendingOuter);
+    m_bounds.FirstExposed();
 }
 
 // Only a face that the window system shows is ticked: hidden into the tray,

@@ -5,8 +5,8 @@
 #include "settings/IniFile.h"
 
 #include "alarm/AlarmWatch.h"
+#include "mainwindow/OuterBounds.h"
 #include "mainwindow/Placement.h"
-#include "mainwindow/WindowPlace.h"
 #include "platform/desktop/WallClockTimer.h"
 
 #include <QAction>
@@ -30,11 +30,8 @@ class TfCifernik1 : public QWidget
     Q_OBJECT
 
 public:
-    // The smallest outer size that still shows a face; the height keeps its rule.
-    static constexpr QSize MinimumOuterSize{100, 105};
-    // How long the window manager has to give the window a size asked for, and
-    // to show an on-top state asked for, before the clock takes it as refused.
-    static constexpr int SizeMilliseconds = 1000;
+    // How long the window manager has to show an on-top state asked for before
+    // the clock takes it as refused.
     static constexpr int OnTopMilliseconds = 1500;
 
     TfCifernik1();
@@ -54,9 +51,8 @@ public:
 
     // Writes the window geometry, the on-top flag and the alarm state.
     void Save_Set();
-    // The window's size, and its place, as the user chose them, for the settings file:
-    // nothing that the window manager imposed (a tile's size or place), nor a
-    // place the window system does not tell or does not honour.
+    // The window's size, and its place, as the user chose them, for the settings
+    // file (see OuterBounds::SizeToStore).
     void WriteSize(IniUpdate &update) const;
     void WritePlace(IniUpdate &update) const;
     // The alarm's part of Save_Set: on/off and time, so that an answer to a
@@ -112,23 +108,16 @@ public:
     std::function<QDateTime()> WallClock = &QDateTime::currentDateTime;
     void SetTrayHint(const QString &hint);
 
-    // Outer bounds: the window with its frame.
-    int OuterWidth() const;
-    int OuterHeight() const;
-    int OuterTop() const;
-    int OuterLeft() const;
-    void SetOuterWidth(int width);
-    void SetOuterHeight(int height);
-    // Left and top in one move: read back one at a time, the other would still be
-    // the place before the move.
-    void SetOuterPlace(QPoint outer);
-    // A stored place, brought wholly inside the work area: stored again as it
-    // is while the window stands there, so that a place on a monitor absent
-    // today is not lost.
-    void SetStoredPlace(QPoint outer);
-    // Whether the window manager imposes the window's size (a tile, a maximised
-    // window): the face then fits the window, whose height follows no rule.
-    bool SizeImposed() const { return m_sizeImposed; }
+    // Outer bounds: the window with its frame, as OuterBounds has them.
+    int OuterWidth() const { return m_bounds.Size().width(); }
+    int OuterHeight() const { return m_bounds.Size().height(); }
+    int OuterTop() const { return m_bounds.Place().y(); }
+    int OuterLeft() const { return m_bounds.Place().x(); }
+    void SetOuterWidth(int width) { m_bounds.SetSize(QSize(width, OuterHeight())); }
+    void SetOuterHeight(int height) { m_bounds.SetSize(QSize(OuterWidth(), height)); }
+    void SetOuterPlace(QPoint outer) { m_bounds.SetPlace(outer); }
+    void SetStoredPlace(QPoint outer) { m_bounds.SetStoredPlace(outer); }
+    bool SizeImposed() const { return m_bounds.SizeImposed(); }
 
     TColor Color() const { return m_color; }
     void SetColor(TColor color);
@@ -201,9 +190,6 @@ private:
     void watchOnTop(bool saveWhenShown);
     void onTopWatched();
     void settledPlace();
-    void checkSizeTaken();
-    QRect workAreaAt(QPoint outer) const;
-    void bringInside();
     void snapTo(Snap snap);
     // The alarm on or off, with its check mark, time item, picture, caption and tray hint.
     void SwitchAlarm(bool on);
@@ -212,11 +198,6 @@ private:
     QString alarmCaption() const;
     void writeAlarmState(IniUpdate &update) const;
     void applyOpacity();
-    QSize outerSize() const;
-    QPoint outerOrigin() const;
-    WindowPlace::Seen seenPlace() const;
-    void setOuterSize(QSize outer);
-    QSize fittedToScreen(QSize outer) const;
     QRegion renewFace(bool whole);
     void updateFace();
     bool showAtOnce(const QRegion &device);
@@ -241,24 +222,14 @@ private:
     bool m_loginStartOffered = false;
     bool m_closing = false;
     bool m_quitting = false;
-    // Runs the resize handler again once the sizes have settled.
-    QTimer m_resizeSettled;
-    bool m_exposed = false; // once on the screen: the frame is known
     bool m_faceShown = false; // exposed now: the face is ticked
     int m_toldMinute = -1; // the minute of day screen readers were last told of
-    mutable WindowPlace m_place;
-    // While the window manager may still be placing a new window.
-    QTimer m_placing;
-    QSize m_pendingOuter;
-    // The client size last asked for, and whether the window manager gave another.
-    QSize m_sizeAsked;
-    QTimer m_sizeCheck;
-    bool m_sizeImposed = false;
     // Polls the window manager's answer to an on-top request; saves once it shows.
     QTimer m_onTopWatch;
     QElapsedTimer m_onTopAsked;
     bool m_onTopSave = false;
     FaceView m_face;
+    OuterBounds m_bounds;
     TColor m_color;
     bool m_alphaBlend = false;
     int m_alphaBlendValue = 255;

@@ -83,7 +83,6 @@ void TfCifernik1::createMenus()
     addActions(Pichytit1->actions());
     addActions(PopupMenu1.actions());
     if (!WindowsPlaceThemselves(QGuiApplication::platformName())) {
-        m_place.NotTold();
         disableSnapping();
         disableOnTop();
     }
@@ -110,8 +109,7 @@ void TfCifernik1::disableOnTop()
 // at the start must show by now.
 void TfCifernik1::settledPlace()
 {
-    m_place.Placed(seenPlace());
-    if (!m_place.Honoured())
+    if (!m_bounds.PlaceHonoured())
         disableSnapping();
     if (VdyNavrchu1->isChecked())
         watchOnTop(false);
@@ -129,7 +127,7 @@ void TfCifernik1::watchOnTop(bool saveWhenShown)
 
 void TfCifernik1::onTopWatched()
 {
-    const std::optional<bool> above = m_exposed ? WindowStateHolds(*windowHandle(), "_NET_WM_STATE_ABOVE") : std::nullopt;
+    const std::optional<bool> above = m_bounds.OnScreen() ? WindowStateHolds(*windowHandle(), "_NET_WM_STATE_ABOVE") : std::nullopt;
     if (!VdyNavrchu1->isChecked() || !above || *above) {
         m_onTopWatch.stop();
         if (m_onTopSave && VdyNavrchu1->isChecked())
@@ -143,15 +141,8 @@ void TfCifernik1::onTopWatched()
 void TfCifernik1::wireHandlers()
 {
     connect(&Timer1, &QTimer::timeout, this, Guarded([this] { Updejtni(); }));
-    m_resizeSettled.setSingleShot(true);
-    m_resizeSettled.setInterval(200);
-    connect(&m_resizeSettled, &QTimer::timeout, this, Guarded([this] { Zmen_Velikost(); }));
-    m_placing.setSingleShot(true);
-    m_placing.setInterval(3000);
-    connect(&m_placing, &QTimer::timeout, this, Guarded([this] { settledPlace(); }));
-    m_sizeCheck.setSingleShot(true);
-    m_sizeCheck.setInterval(SizeMilliseconds);
-    connect(&m_sizeCheck, &QTimer::timeout, this, Guarded([this] { checkSizeTaken(); }));
+    connect(&m_bounds, &OuterBounds::SizeSettled, this, Guarded([this] { Zmen_Velikost(); }));
+    connect(&m_bounds, &OuterBounds::Placed, this, Guarded([this] { settledPlace(); }));
     m_onTopWatch.setInterval(50);
     connect(&m_onTopWatch, &QTimer::timeout, this, Guarded([this] { onTopWatched(); }));
     connect(Centrovat1, &QAction::triggered, this, Guarded([this] { Centrovat(); }));
@@ -229,7 +220,7 @@ void TfCifernik1::On_Top()
     // The item's own click has already toggled its check mark. Stored once the
     // window manager shows the state: one that it ignores is not the user's.
     SetStayOnTop(VdyNavrchu1->isChecked());
-    if (VdyNavrchu1->isChecked() && m_exposed)
+    if (VdyNavrchu1->isChecked() && m_bounds.OnScreen())
         watchOnTop(true);
     else
         Save_Set();
