@@ -26,6 +26,7 @@ OuterBounds::OuterBounds(QWidget &window) : m_window(window)
     m_placing.setInterval(3000);
     connect(&m_placing, &QTimer::timeout, this, Guarded([this] {
                 m_place.Placed(seen());
+                sizeForLateFrame();
                 emit Placed();
             }));
     m_sizeCheck.setSingleShot(true);
@@ -66,6 +67,7 @@ void OuterBounds::SetSize(QSize outer)
             m_window.resize(outer);
         return;
     }
+    m_outerAsked = outer;
     m_sizeAsked = (outer - (m_window.frameGeometry().size() - m_window.size())).expandedTo(QSize(1, 1));
     m_window.resize(m_sizeAsked);
     m_sizeCheck.start();
@@ -88,6 +90,17 @@ void OuterBounds::checkSizeTaken()
         m_window.resize(client);
     else
         emit SizeSettled();
+}
+
+// On a busy machine the window manager's frame may reach the clock only after
+// the first exposure, which then took the outer size for the client's, and the
+// window stood taller by the frame (off the work area where it was fitted to
+// it). Once the window is placed, a window still of the size the clock gave
+// it gets the outer size asked for, frame and all.
+void OuterBounds::sizeForLateFrame()
+{
+    if (!m_sizeImposed && !Settling() && m_window.size() == m_sizeAsked && Size() != m_outerAsked)
+        SetSize(m_outerAsked);
 }
 
 // A window larger than the screen's work area is never what the user chose

@@ -73,6 +73,7 @@ signals:
 private:
     WindowPlace::Seen seen() const;
     void checkSizeTaken();
+    void sizeForLateFrame();
     QSize fittedToScreen(QSize outer) const;
     QRect workAreaAt(QPoint outer) const;
     void bringInside();
@@ -83,7 +84,8 @@ private:
     // While the window manager may still be placing a new window.
     QTimer m_placing;
     QSize m_pendingOuter;
-    // The client size last asked for, and whether the window manager gave another.
+    // The outer and client size last asked for, and whether the window manager gave another.
+    QSize m_outerAsked;
     QSize m_sizeAsked;
     QTimer m_sizeCheck;
     bool m_sizeImposed = false;
