@@ -255,6 +255,8 @@ void TfCifernik1::Min_To_Tray()
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         throw AppError(QStringLiteral("Oznamovací oblast panelu není k dispozici: okno hodin zůstává na ploše"));
     hide();
+    // Asked as Qt asks when it chooses its kind of tray icon, not first at a click.
+    StatusNotifierTrayPresent();
     TrayIcon1.show();
     SetTrayHint(windowTitle());
 }
