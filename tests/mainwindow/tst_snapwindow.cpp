@@ -225,6 +225,8 @@ private slots:
         window.activateWindow();
         if (!WindowManagerMovesWindows())
             QApplication::setActiveWindow(&window);
+        // A shortcut reaches only the active window; a window manager makes it so in its own time.
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         command(window);
         if (QTest::currentTestFailed())
             return;
