@@ -1,7 +1,5 @@
 #include "platform/desktop/DesktopNotifications.h"
 
-#include "platform/desktop/BusAside.h"
-
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -10,6 +8,7 @@
 #include <QDBusVariant>
 #include <QIcon>
 #include <QImage>
+#include <QThread>
 #include <QVariantMap>
 
 namespace {
@@ -51,12 +50,18 @@ QVariant IconImage()
 DesktopNotifications::DesktopNotifications(QObject *parent)
     : QObject(parent)
 {
-    ConnectBusAside(QDBusConnection::SessionBus, this, [this](const QDBusConnection &bus) { busConnected(bus); });
+    // Connecting waits for the bus's answer; a hung bus holds only this thread
+    // (for libdbus's own timeout), never the program.
+    QThread *connecting = QThread::create([] { QDBusConnection::sessionBus(); });
+    connect(connecting, &QThread::finished, this, &DesktopNotifications::busConnected);
+    connect(connecting, &QThread::finished, connecting, &QObject::deleteLater);
+    connecting->start();
 }
 
-void DesktopNotifications::busConnected(const QDBusConnection &bus)
+void DesktopNotifications::busConnected()
 {
-    m_bus = bus;
+    // Made by the thread: this takes it without waiting.
+    m_bus = QDBusConnection::sessionBus();
     if (!m_bus.isConnected())
         return;
     // Any sender here: naming the service would make Qt ask for its owner and

@@ -74,7 +74,7 @@ private slots:
     void notificationClosed(uint id, uint reason, const QDBusMessage &signal);
 
 private:
-    void busConnected(const QDBusConnection &bus);
+    void busConnected();
     void serviceOwnerChanged(const QString &newOwner);
     void askCapabilities();
     template <typename Answered>
