@@ -53,7 +53,8 @@ int main(int argc, char *argv[])
         forQt.Set("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     forQt.Restore();
-    QApplication::setApplicationName(QStringLiteral("tikotron"));
+    // The name panels show for the tray icon and the window's class.
+    QApplication::setApplicationName(QStringLiteral("Tikotron"));
     InstallQtCzechTexts();
     // The main window's close ends the program, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -68,7 +68,9 @@ QString ChooseSettingsPath(const QString &programFolder)
     const QString beside = programFolder + SettingsFileName;
     if (CanBeWritten(beside))
         return beside;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // The folder keeps the program's own lower-case name, not the one the desktop shows.
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tikotron");
     QDir().mkpath(folder);
     const QString own = folder + QLatin1Char('/') + SettingsFileName;
     if (CopyToOwnFile(beside, own))

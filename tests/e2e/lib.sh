@@ -281,7 +281,7 @@ x_search() {
 }
 
 # The clock's visible windows whose title starts with "Tikotron" (xdotool's
-# own matching ignores case, and the tray icon's window is "tikotron").
+# own matching ignores case).
 clock_windows() {
   local id
   # --all: xdotool's default is to match either the pid or the name.
@@ -330,12 +330,14 @@ clock_window() {
   clock_windows | awk 'NR == 1 {print; found = 1} END {exit !found}'
 }
 
-# The clock's icon in the tray host, if it shows one: the embedded window
-# named "tikotron" (xdotool's search does not reach embedded windows).
+# The clock's icon in the tray host, if it shows one: the window of its class
+# embedded in trayer's (xdotool's search does not reach embedded windows).
 tray_icon() {
-  local id
-  for id in $(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "tikotron": ("tikotron" "tikotron").*/\1/p'); do
-    grep -q 'IsViewable' <<<"$(xwininfo -id "$id" 2>/dev/null)" && { printf '%d\n' "$id"; return 0; }
+  local tray id
+  for tray in $(x_search --class trayer); do
+    for id in $(xwininfo -tree -id "$tray" | sed -n 's/^ *\(0x[0-9a-f]*\) "[^"]*": ("tikotron" "Tikotron").*/\1/p'); do
+      grep -q 'IsViewable' <<<"$(xwininfo -id "$id" 2>/dev/null)" && { printf '%d\n' "$id"; return 0; }
+    done
   done
   return 0
 }

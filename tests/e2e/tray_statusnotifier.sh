@@ -37,7 +37,10 @@ hide_into_tray
 # ToolTip is (icon name, icon pictures, title, text): the title is the caption.
 tooltip=$(item_call org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip)
 grep -q 'string "Tikotron"' <<<"$tooltip" || fail "the tooltip is not the caption: $tooltip"
-pass "hidden into the tray as a StatusNotifier item, the caption as its tooltip"
+# The title panels list the item under, as hidden items are.
+title=$(item_call org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:Title)
+grep -q 'string "Tikotron"' <<<"$title" || fail "the item's title is not Tikotron: $title"
+pass "hidden into the tray as a StatusNotifier item titled Tikotron, the caption as its tooltip"
 
 # A panel reads the item's menu over D-Bus (dbusmenu) and sends its clicks back.
 dbusmenu() {

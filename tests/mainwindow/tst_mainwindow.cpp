@@ -656,7 +656,7 @@ private slots:
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         const QString appName = QCoreApplication::applicationName();
-        QCoreApplication::setApplicationName("tikotron");
+        QCoreApplication::setApplicationName("Tikotron");
         folder = std::make_unique<TestProgramFolder>();
         folder->writeSettings({"AlarmHod=6", "Left=10"});
         const QString beside = SettingsPath;
@@ -693,7 +693,7 @@ private slots:
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         const QString appName = QCoreApplication::applicationName();
-        QCoreApplication::setApplicationName("tikotron");
+        QCoreApplication::setApplicationName("Tikotron");
         QTemporaryDir programFolder;
         const QString beside = programFolder.filePath("tikotron.ini");
         QCOMPARE(::mkfifo(QFile::encodeName(beside).constData(), 0600), 0);
