@@ -2,6 +2,7 @@
 BUILD_PACKAGES=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-multimedia-dev libqt6svg6 libxcb1-dev libxcb-shm0-dev libxcb-dpms0-dev
+  libpulse-dev libgstreamer1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   sound-theme-freedesktop fonts-liberation fonts-urw-base35
   qt6-translations-l10n

@@ -1,6 +1,7 @@
 #include "sound/SoundServer.h"
 
 #include "sound/SoundProtocol.h"
+#include "sound/StreamName.h"
 
 #include <QDir>
 #include <QHash>

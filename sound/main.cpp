@@ -37,9 +37,9 @@ int main(int argc, char *argv[])
     // The sound server applies the desktop's rules for alarms to our stream.
     if (!qEnvironmentVariableIsSet("PULSE_PROP"))
         qputenv("PULSE_PROP", "media.role=alarm");
-    // The player names the stream after itself: mixers show the user these names.
+    // The player names the program after itself: mixers show the user this name.
     if (!qEnvironmentVariableIsSet("PULSE_PROP_OVERRIDE"))
-        qputenv("PULSE_PROP_OVERRIDE", "application.name=Tikotron media.name=Budík");
+        qputenv("PULSE_PROP_OVERRIDE", "application.name=Tikotron");
 
     QCoreApplication app(argc, argv);
     SoundServer server(SoundProtocol::IdleExitMs);

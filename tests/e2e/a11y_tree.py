@@ -18,7 +18,7 @@ TOLD_STATES = {pyatspi.STATE_CHECKABLE: "checkable", pyatspi.STATE_CHECKED: "che
 def clock_app():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.name == "tikotron":
+        if app is not None and app.name == "Tikotron":
             return app
     return None
 
@@ -58,7 +58,7 @@ def listen():
     def heard(event):
         source = event.source
         try:
-            if source.getApplication().name != "tikotron":
+            if source.getApplication().name != "Tikotron":
                 return
             print("\t".join([event.type, source.getRoleName(), source.name, told_states(source)]), flush=True)
         except Exception:  # an object gone while it was told of

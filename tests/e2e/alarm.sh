@@ -98,12 +98,16 @@ done
 # The ring's sound repeats until it is answered, and stops with the answer. A
 # second's sound, its first half a tone and its second half silence, is heard
 # starting again and again; after Escape the sink stays silent. The sound
-# server is told that the stream is an alarm.
+# server is told that the stream is an alarm, and the names a mixer shows.
 sox -n -r 44100 -c 1 "$E2E_TMP/beep.wav" synth 0.5 sine 660 vol 0.5 pad 0 0.5
 ring_soon_and_record "$E2E_TMP/beep.wav" "$E2E_TMP/repeat.raw"
 wait_for 150 '[ "$(onsets "$E2E_TMP/repeat.raw")" -ge 3 ]' ||
   fail "the ring's sound did not repeat (heard $(onsets "$E2E_TMP/repeat.raw") times)"
-pactl list sink-inputs | grep -q 'media.role = "alarm"' || fail "the ring's stream is no alarm: $(pactl list sink-inputs)"
+streams=$(pactl list sink-inputs)
+grep -q 'media.role = "alarm"' <<<"$streams" || fail "the ring's stream is no alarm: $streams"
+# Mixers show the user the program's and the stream's names.
+grep -q 'application.name = "Tikotron"' <<<"$streams" && grep -q 'media.name = "Budík"' <<<"$streams" ||
+  fail "the ring's stream is not named for the user: $streams"
 answer_alarm Escape || fail "Escape did not answer the repeating ring"
 answered_at=$(stat -c %s "$E2E_TMP/repeat.raw")
 # Two seconds' recording after the answer, the first fifth of a second left to the sink's latency.
