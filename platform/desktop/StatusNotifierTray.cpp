@@ -8,15 +8,16 @@
 
 namespace {
 
-// The watcher's answer, or no host where it does not answer within the bound:
-// a panel that hangs must not hold the clock.
+// The watcher's answer, waited for as long as Qt waits for it when it chooses
+// its kind of tray icon, just before: a shorter wait on a busy desktop told of
+// no host where Qt had found one, and the icon's clicks did nothing.
 bool HostRegistered()
 {
     QDBusMessage get = QDBusMessage::createMethodCall(
         QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << QStringLiteral("org.kde.StatusNotifierWatcher") << QStringLiteral("IsStatusNotifierHostRegistered");
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 2000);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
         && reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
