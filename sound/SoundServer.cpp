@@ -136,10 +136,7 @@ void SoundServer::open(const QByteArray &request, const QString &fileName, bool 
     m_fileName = fileName;
     m_player = std::make_unique<QMediaPlayer>();
     QMediaPlayer *player = m_player.get();
-    // A check decodes without an output: it needs no sound server, and opening
-    // a sink where there is none can hang (the player falls back on JACK).
-    if (request != Check)
-        player->setAudioOutput(&m_output);
+    player->setAudioOutput(&m_output);
     // The player reports a refused file at once or later, from its own bus.
     connect(player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &message) {
         m_error = CzechReason(message);

@@ -34,6 +34,11 @@ int main(int argc, char *argv[])
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != clock)
         return 0;
+    // Where no sound server runs, the player tries JACK after ALSA, whose client
+    // waits seconds for a server it starts itself, or for good on a stale lock
+    // in its shared database.
+    if (!qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK"))
+        qputenv("GST_PLUGIN_FEATURE_RANK", "jackaudiosink:NONE");
     // The sound server applies the desktop's rules for alarms to our stream.
     if (!qEnvironmentVariableIsSet("PULSE_PROP"))
         qputenv("PULSE_PROP", "media.role=alarm");
