@@ -29,6 +29,7 @@ void NoteSignal(int)
 
 // An ended pipe is an error of the write that meets it, not a reason to end.
 // Caught rather than ignored: the programs the clock starts get the default back.
+// A request after the end of the event loop is one too (IgnoreLateRequests).
 void IgnoreSignal(int) {}
 
 // A SIGHUP ignored by whoever started the clock (nohup, a shell's trap) stays
@@ -48,10 +49,19 @@ void SetHandlers()
     }
 }
 
-void RestoreHandlers()
+// Once the event loop has ended, the program is ending already: a request that
+// comes meanwhile (a session sends SIGTERM twice) has nothing to add, and its
+// default would cut the ending short.
+void IgnoreLateRequests()
 {
-    for (std::size_t i = 0; i < std::size(HandledSignals); ++i)
-        sigaction(HandledSignals[i], &Before[i], nullptr);
+    struct sigaction action = {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = IgnoreSignal;
+    for (std::size_t i = 0; i < std::size(HandledSignals); ++i) {
+        if (HandledSignals[i] == SIGHUP && Before[i].sa_handler == SIG_IGN)
+            continue;
+        sigaction(HandledSignals[i], &action, nullptr);
+    }
 }
 
 } // namespace
@@ -76,7 +86,7 @@ QuitRequests::~QuitRequests()
 {
     if (!m_notifier)
         return;
-    RestoreHandlers();
+    IgnoreLateRequests();
     delete m_notifier;
     ::close(SignalPipe[0]);
     ::close(SignalPipe[1]);

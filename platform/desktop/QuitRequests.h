@@ -10,7 +10,8 @@ class QSocketNotifier;
 // to save. Each is told as Requested(); a SIGHUP that the clock's starter ignores
 // (nohup) stays ignored, and so does SIGPIPE, always. The signal handler
 // only writes a byte to a pipe that the event loop reads: a second signal
-// during the save waits instead of ending the process mid-write.
+// during the save waits instead of ending the process mid-write. Once it is
+// gone (the event loop has ended), further requests change nothing.
 class QuitRequests : public QObject
 {
     Q_OBJECT

@@ -86,6 +86,17 @@ private slots:
         QTRY_COMPARE(requested.count(), 1);
     }
 
+    // Once the event loop has ended the program is ending: a request then (a
+    // session's second SIGTERM) does not cut the ending short, and a program
+    // started then still has the signals' defaults.
+    void lateRequestsDoNotEndTheEnding()
+    {
+        { QuitRequests requests; }
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGUSR1, SIGUSR2})
+            ::raise(signal);
+        QCOMPARE(IgnoredInAChild() & (Bit(SIGTERM) | Bit(SIGINT) | Bit(SIGUSR1)), quint64(0));
+    }
+
     // An ended pipe is no reason to end, nor to quit; a program the clock starts
     // has SIGPIPE as usual.
     void brokenPipeNeitherEndsNorQuits()
