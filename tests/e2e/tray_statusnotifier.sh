@@ -69,10 +69,17 @@ start_clock "$folder"
 hide_into_tray
 
 # A host without a menu of its own asks the item for one; its "&Zobrazit" answers the key Z.
+# Asked again, as a user clicks again, where the first menu met the clock's own
+# farewell to the keyboard: Qt deactivates the program a moment after its window
+# has gone (later on a loaded machine) and closes the popups open then.
 windows=$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '')
-item_call org.kde.StatusNotifierItem.ContextMenu int32:10 int32:10 >/dev/null
-# A sanitizer build on a loaded machine takes seconds over it.
-wait_for 200 '[ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]' || fail "no menu"
+menu_open() { [ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]; }
+for _ in 1 2 3; do
+  item_call org.kde.StatusNotifierItem.ContextMenu int32:10 int32:10 >/dev/null
+  # A sanitizer build on a loaded machine takes seconds over it.
+  wait_for 70 menu_open && break
+done
+menu_open || fail "no menu"
 xdotool key z; xdotool keyup z
 wait_for 50 'clock_window' || fail "the menu's Z did not bring the window back"
 wait_for 50 '! on_bus "$ITEM"' || fail "the item stayed on the bus"
