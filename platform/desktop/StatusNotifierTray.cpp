@@ -9,8 +9,8 @@
 namespace {
 
 // The watcher's answer, waited for as long as Qt waits for it when it chooses
-// its kind of tray icon, just before: a shorter wait on a busy desktop told of
-// no host where Qt had found one, and the icon's clicks did nothing.
+// its kind of tray icon, just before: a shorter wait could tell of no host where
+// Qt found one, and the icon's clicks would then do nothing.
 bool HostRegistered()
 {
     QDBusMessage get = QDBusMessage::createMethodCall(

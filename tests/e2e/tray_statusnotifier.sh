@@ -69,8 +69,8 @@ start_clock "$folder"
 hide_into_tray
 
 # A host without a menu of its own asks the item for one; its "&Zobrazit" answers the key Z.
-# Asked again, as a user clicks again, where the first menu met the clock's own
-# farewell to the keyboard: Qt deactivates the program a moment after its window
+# Asked again, as a user clicks again, where the first menu opened just before
+# the clock's deactivation: Qt deactivates the program a moment after its window
 # has gone (later on a loaded machine) and closes the popups open then.
 windows=$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name '')
 menu_open() { [ "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" != "$windows" ]; }
