@@ -2,12 +2,12 @@
 
 #include "settings/SaveFile.h"
 #include "settings/ValueText.h"
+#include "platform/desktop/UserConfigFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStandardPaths>
 
 QString ProgramFolder;
 QString SettingsPath;
@@ -68,9 +68,7 @@ QString ChooseSettingsPath(const QString &programFolder)
     const QString beside = programFolder + SettingsFileName;
     if (CanBeWritten(beside))
         return beside;
-    // The folder keeps the program's own lower-case name, not the one the desktop shows.
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tikotron");
+    const QString folder = UserConfigFolder();
     QDir().mkpath(folder);
     const QString own = folder + QLatin1Char('/') + SettingsFileName;
     if (CopyToOwnFile(beside, own))

@@ -1,7 +1,6 @@
 #include "sound/SoundServer.h"
 
 #include "sound/SoundProtocol.h"
-#include "sound/StreamName.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "sound/PulseOutput.h"
-#include "sound/StreamName.h"
 
 #include <QAudioOutput>
 #include <QElapsedTimer>
@@ -53,7 +52,6 @@ private:
     bool m_awayTold = false;
     QElapsedTimer m_ringStarted;
     PulseOutput m_level{PulseOutput::DefaultRecordPath()};
-    const bool m_streamsNamed = NameSoundStreams("Budík"); // before the output's sink
     // Declared before the player that plays into it, so that it goes last.
     QAudioOutput m_output;
     // Every request starts a fresh player: after refusing a file, a player

@@ -3,6 +3,7 @@
 // output.
 #include "sound/SoundProtocol.h"
 #include "sound/SoundServer.h"
+#include "sound/StreamName.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -47,6 +48,8 @@ int main(int argc, char *argv[])
         qputenv("PULSE_PROP_OVERRIDE", "application.name=Tikotron");
 
     QCoreApplication app(argc, argv);
+    // Before the server's output makes its sink.
+    NameSoundStreams("Budík");
     SoundServer server(SoundProtocol::IdleExitMs);
     QObject::connect(&server, &SoundServer::Idle, &app, &QCoreApplication::quit);
     QObject::connect(&server, &SoundServer::Send, &app, [](const QByteArray &line) {

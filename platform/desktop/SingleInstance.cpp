@@ -1,10 +1,11 @@
 #include "platform/desktop/SingleInstance.h"
 
+#include "platform/desktop/UserConfigFolder.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
@@ -53,8 +54,7 @@ int OpenPrivateFolder()
         if (folder >= 0)
             return folder;
     }
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                           + QStringLiteral("/tikotron");
+    const QString config = UserConfigFolder();
     QDir().mkpath(config);
     const QByteArray own = QFile::encodeName(config + QStringLiteral("/instance"));
     ::mkdir(own.constData(), S_IRWXU);
