@@ -18,6 +18,9 @@ AlarmSound::AlarmSound(QObject *parent) : QObject(parent)
     connect(&m_helper, &SoundHelper::Raised, this, whileRinging(&AlarmSound::Raised));
     connect(&m_helper, &SoundHelper::ServerAway, this, whileRinging(&AlarmSound::ServerAway));
     connect(&m_helper, &SoundHelper::ServerBack, this, whileRinging(&AlarmSound::ServerBack));
+    // A file gone in the middle of the ring: the default sound goes on with it.
+    connect(&m_helper, &SoundHelper::RingFailed, this,
+            [this](const QString &reason) { answered(SoundProtocol::Ring, reason); });
     connect(&m_helper, &SoundHelper::Lost, this, [this] {
         if (!m_ringing || std::exchange(m_restarted, true))
             return;

@@ -100,6 +100,10 @@ void SoundHelper::readAnswers()
             emit(message.word == SoundProtocol::Away ? ServerAway() : ServerBack());
             continue;
         }
+        if (message.word == SoundProtocol::Failed) {
+            emit RingFailed(message.argument);
+            continue;
+        }
         if (!m_busy || m_queue.isEmpty())
             continue;
         m_answerTimer.stop();

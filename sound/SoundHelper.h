@@ -49,6 +49,8 @@ signals:
     // The sound server went away in the middle of a ring and is not back; and is back.
     void ServerAway();
     void ServerBack();
+    // A ring's file could no longer be read for its next round: the ring has stopped.
+    void RingFailed(const QString &reason);
     // The helper ended, or broke the protocol, unasked while nothing was waiting for its answer.
     void Lost();
 

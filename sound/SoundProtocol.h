@@ -17,8 +17,10 @@
 //   stop          stops what plays
 // Unasked, the helper says Finished when a play has run to the end of its file,
 // Raised when a ring turned a muted or quiet output up to be heard, Away when
-// the sound server has been gone for ServerAwayMs in the middle of a ring, and
-// Back when the ring is heard again after Away.
+// the sound server has been gone for ServerAwayMs in the middle of a ring,
+// Back when the ring is heard again after Away, and Failed with its reason when
+// a ring's file could no longer be read for its next round (the ring has then
+// stopped, and another sound may be asked for).
 // It ends by itself when its input closes, when the clock ends, and once
 // nothing has played and nothing was asked for IdleExitMs.
 namespace SoundProtocol {
@@ -41,6 +43,7 @@ inline constexpr char Finished[] = "finished";
 inline constexpr char Raised[] = "raised";
 inline constexpr char Away[] = "away";
 inline constexpr char Back[] = "back";
+inline constexpr char Failed[] = "failed";
 
 struct Message
 {

@@ -3,6 +3,7 @@
 #include "sound/SoundProtocol.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -116,6 +117,13 @@ void SoundServer::open(const QByteArray &request, const QString &fileName, bool 
             return;
         }
         emit Send(SoundProtocol::Line(Error, QStringLiteral("není k dispozici žádné zvukové zařízení ani zvukový server")));
+        return;
+    }
+    // A file gone or made unreadable since the ring began is no server's fault:
+    // said at once, so that the clock rings another sound rather than silence.
+    if (const QFileInfo file(fileName); !answerIt && m_ringing && !(file.isFile() && file.isReadable())) {
+        stop();
+        emit Send(SoundProtocol::Line(Failed, QStringLiteral("soubor %1 už nelze přečíst").arg(fileName)));
         return;
     }
     m_pending = answerIt ? request : QByteArray();

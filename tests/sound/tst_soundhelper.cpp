@@ -163,19 +163,23 @@ private slots:
     }
 
     // The ring asks for the chosen file, for the default sound when the
-    // chosen one cannot play, and says why when neither can.
+    // chosen one cannot play (at once, or gone in the middle of the ring), and
+    // says why when neither can.
     void ringFallsBackToTheDefaultSound_data()
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("fallback");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("silent");
-        QTest::newRow("chosen plays") << "good.wav" << "default.oga" << QStringList{"good.wav"} << false;
-        QTest::newRow("chosen missing") << "missing.wav" << "default.oga" << QStringList{"default.oga"} << false;
-        QTest::newRow("chosen a folder") << "." << "default.oga" << QStringList{"default.oga"} << false;
-        QTest::newRow("chosen refused") << "bad.wav" << "default.oga" << QStringList{"bad.wav", "default.oga"} << false;
-        QTest::newRow("both refused") << "bad.wav" << "bad.oga" << QStringList{"bad.wav", "bad.oga"} << true;
-        QTest::newRow("the default chosen") << "bad.oga" << "bad.oga" << QStringList{"bad.oga"} << true;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("chosen plays") << "good.wav" << "default.oga" << QStringList{"good.wav"} << false << "";
+        QTest::newRow("chosen missing") << "missing.wav" << "default.oga" << QStringList{"default.oga"} << false << "";
+        QTest::newRow("chosen a folder") << "." << "default.oga" << QStringList{"default.oga"} << false << "";
+        QTest::newRow("chosen refused") << "bad.wav" << "default.oga" << QStringList{"bad.wav", "default.oga"} << false << "";
+        QTest::newRow("both refused") << "bad.wav" << "bad.oga" << QStringList{"bad.wav", "bad.oga"} << true << "refused";
+        QTest::newRow("the default chosen") << "bad.oga" << "bad.oga" << QStringList{"bad.oga"} << true << "refused";
+        QTest::newRow("chosen gone in the ring") << "gone.wav" << "default.oga" << QStringList{"gone.wav", "default.oga"} << false << "";
+        QTest::newRow("both gone in the ring") << "gone.wav" << "gone.oga" << QStringList{"gone.wav", "gone.oga"} << true << "gone";
     }
 
     void ringFallsBackToTheDefaultSound()
@@ -184,15 +188,16 @@ private slots:
         QFETCH(QString, fallback);
         QFETCH(QStringList, asked);
         QFETCH(bool, silent);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
-        for (const char *name : {"good.wav", "bad.wav", "default.oga", "bad.oga"}) {
+        for (const char *name : {"good.wav", "bad.wav", "default.oga", "bad.oga", "gone.wav", "gone.oga"}) {
             QFile file(folder.filePath(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         AlarmSound sound;
         sound.Helper().setProgram(WriteStandIn(folder, "while read -r word file; do\n"
                                                        "  echo \"$word $file\" >>requests\n"
-                                                       "  case $file in *bad*) echo error refused ;; *) echo ok ;; esac\n"
+                                                       "  case $file in *bad*) echo error refused ;; *gone*) echo ok; echo failed gone ;; *) echo ok ;; esac\n"
                                                        "done"));
         QSignalSpy answers(&sound.Helper(), &SoundHelper::Answered);
         QSignalSpy silence(&sound, &AlarmSound::Silent);
@@ -209,7 +214,7 @@ private slots:
         QCOMPARE(silence.count(), silent ? 1 : 0);
         QCOMPARE(sound.IsRinging(), !silent);
         if (silent)
-            QCOMPARE(silence.constFirst().at(0).toString(), "refused");
+            QCOMPARE(silence.constFirst().at(0).toString(), reason);
         sound.Stop();
         QVERIFY(!sound.IsRinging());
         QCOMPARE(ringing.count(), 2); // on, then off once

@@ -1,5 +1,6 @@
 // The settings dialog's player, for real: play_and_hear.sh runs this beside a
 // sound server whose sink it records. TIKOTRON_SOUND names a short tone to play.
+#include "alarm/AlarmSound.h"
 #include "platform/toolkit/MediaPlayer.h"
 #include "sound/SoundProtocol.h"
 
@@ -121,6 +122,29 @@ private slots:
         MP1->PlayButton.click();
         QVERIFY(!MP1->isPlaying());
         openTone();
+    }
+
+    // A ring whose file goes in the middle of it goes on with the default
+    // sound: no silence, and no word of a sound server away.
+    void ringOfAFileGoneGoesOnWithTheDefault()
+    {
+        QTemporaryDir folder;
+        const QString chosen = folder.filePath(QStringLiteral("chosen.wav"));
+        QVERIFY(QFile::copy(tone, chosen));
+        AlarmSound ring;
+        QSignalSpy answers(&ring.Helper(), &SoundHelper::Answered);
+        QSignalSpy away(&ring, &AlarmSound::ServerAway);
+        QSignalSpy silence(&ring, &AlarmSound::Silent);
+        ring.Start(chosen, tone);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, PlayBoundMs);
+        QCOMPARE(answers.at(0).at(1).toString(), QString());
+        QVERIFY(QFile::remove(chosen));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, PlayBoundMs);
+        QCOMPARE(answers.at(1).at(1).toString(), QString());
+        QVERIFY(ring.IsRinging());
+        QCOMPARE(away.count(), 0);
+        QCOMPARE(silence.count(), 0);
+        ring.Stop();
     }
 
     // Last, as it waits for the helper to give up: with nothing to play, it
