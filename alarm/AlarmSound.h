@@ -8,8 +8,8 @@
 // The ring's sound: the chosen file over and over until Stop, for at most
 // MaxRingMs. When the chosen file cannot play (missing, no regular file,
 // refused by the player, the helper failed, gone in the middle of the ring),
-// the default alarm sound plays instead; only when that cannot play either is the ring silent, and Silent
-// says why.
+// the default alarm sound plays instead; only when that cannot play either is
+// the ring silent, and Silent says why.
 class AlarmSound : public QObject
 {
     Q_OBJECT
