@@ -145,7 +145,8 @@ stop_clock
 ring_and_notify
 answer_with_escape
 wait_for 100 "withdrawn $ID" || fail "the dialog's answer left the notification"
-expect_eq "alarm on after Escape" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
+# The notification is withdrawn as the dialog hides, just before the answer is saved.
+expect_soon "alarm on after Escape" "0" ini_value "$(clock_folder)" AlarmPov
 stop_clock
 pass "the dialog's answer withdraws the notification"
 
@@ -293,7 +294,7 @@ for service in hung none; do
   answer_with_escape
   took=$((($(date +%s%N) - asked) / 1000000))
   ((took < 3500)) || fail "the answer took $took ms with service: $service"
-  expect_eq "alarm on after Escape with service: $service" "$(ini_value "$(clock_folder)" AlarmPov)" "0"
+  expect_soon "alarm on after Escape with service: $service" "0" ini_value "$(clock_folder)" AlarmPov
   stop_clock
   [ "$service" = none ] || stop_notification_server
   pass "with service: $service, the ring is as before (answered in $took ms)"
