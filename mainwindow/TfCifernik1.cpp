@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QWindow>
 
@@ -435,6 +436,16 @@ void TfCifernik1::showFace(bool shown)
     if (shown)
         updateFace();
     startTimer1();
+}
+
+// The tray command's key asks after the notification area as it is pressed:
+// one that came since (a panel that starts after the clock) takes the window.
+bool TfCifernik1::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride
+        && QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()) == MinimalizovatdoTay1->shortcut())
+        Show_Tray_Item();
+    return QWidget::event(event);
 }
 
 // The settings dialog and the other modal windows are modal to this window

@@ -7,6 +7,7 @@
 #include "alarm/AlarmWatch.h"
 #include "mainwindow/OuterBounds.h"
 #include "mainwindow/Placement.h"
+#include "platform/desktop/TrayIcon.h"
 #include "platform/desktop/WallClockTimer.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -139,7 +139,7 @@ public:
     WallClockTimer AlarmWall;
     QMenu PopupMenu1;
     QMenu PopupMenu2;
-    QSystemTrayIcon TrayIcon1;
+    TrayIcon TrayIcon1;
 
     QMenu *Pichytit1;
     QAction *Centrovat1;
@@ -177,6 +177,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

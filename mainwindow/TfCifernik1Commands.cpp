@@ -173,8 +173,9 @@ void TfCifernik1::wireHandlers()
     // The tray's own menu: an embedding tray opens it on the right button, a
     // StatusNotifier panel reaches it over D-Bus.
     TrayIcon1.setContextMenu(&PopupMenu2);
-    connect(&TrayIcon1, &QSystemTrayIcon::activated, this,
+    connect(&TrayIcon1, &TrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { RunHandler([&] { Show_Menu(reason); }); });
+    connect(&TrayIcon1, &TrayIcon::AvailabilityChanged, this, &TfCifernik1::Show_Tray_Item);
 }
 
 void TfCifernik1::contextMenuEvent(QContextMenuEvent *event)
@@ -246,13 +247,13 @@ void TfCifernik1::Show_Login_Start()
 // A notification area may come or go while the clock runs.
 void TfCifernik1::Show_Tray_Item()
 {
-    MinimalizovatdoTay1->setEnabled(QSystemTrayIcon::isSystemTrayAvailable());
+    MinimalizovatdoTay1->setEnabled(TrayIcon1.Available());
 }
 
 void TfCifernik1::Min_To_Tray()
 {
     // Without a notification area nothing would lead back to a hidden window.
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!TrayIcon1.AvailableNow())
         throw AppError(QStringLiteral("Oznamovací oblast panelu není k dispozici: okno hodin zůstává na ploše"));
     hide();
     // Asked as Qt asks when it chooses its kind of tray icon, not first at a click.

@@ -19,11 +19,16 @@ xdotool windowactivate --sync "$box" key Escape
 wait_for 50 '[ -z "$(others)" ]' || fail "the About box stayed"
 pass "without a tray the item is off and the window stays"
 
+start_trayer() {
+  trayer --edge top --align right --widthtype request --height 24 --SetDockType true --transparent false \
+    >"$E2E_TMP/trayer.log" 2>&1 &
+  TRAYER_PID=$!
+  E2E_PIDS+=($TRAYER_PID)
+  wait_for 50 'xdotool search --class trayer' || fail "trayer did not start"
+}
+
 # A notification area that comes later is seen when the menu opens.
-trayer --edge top --align right --widthtype request --height 24 --SetDockType true --transparent false \
-  >"$E2E_TMP/trayer.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 50 'xdotool search --class trayer' || fail "trayer did not start"
+start_trayer
 read -r wx wy < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x + 20, y + 20}')
 xdotool mousemove "$wx" "$wy" click 3
 wait_for 50 '[ -n "$(x_search --all --onlyvisible --pid "$CLOCK_PID" --name "")" ]' || fail "the right button opened no menu"
@@ -31,6 +36,21 @@ xdotool key Escape
 xdotool windowactivate --sync "$id" key ctrl+m
 wait_for 50 '[ -z "$(clock_windows)" ]' || fail "the window did not hide into a tray that came later"
 pass "a tray that comes later is used"
+stop_clock
+
+# On a clock that has run a while, the tray command's key finds a tray that came
+# since, with no menu opened first.
+kill "$TRAYER_PID"
+wait "$TRAYER_PID" 2>/dev/null || true
+wait_for 50 '! xdotool search --class trayer' || fail "trayer stayed"
+start_clock "$folder"
+id=$(clock_window)
+wait_until_settled "$id"
+start_trayer
+xdotool windowactivate --sync "$id" key ctrl+m && xdotool keyup ctrl+m
+wait_for 50 '[ -z "$(clock_windows)" ]' || fail "Ctrl+M did not hide the window into a tray that came later"
+wait_for 50 '[ -n "$(tray_icon)" ]' || fail "no icon in the tray that came later"
+pass "the tray command's key finds a tray that came later"
 stop_clock
 
 start_clock "$folder"

@@ -6,11 +6,16 @@ TIKOTRON=$1
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-# The tray's watcher, on this test's own session bus (Debian's Python, which has python3-dbus).
-items="$E2E_TMP/items"
-/usr/bin/python3 "$(dirname "$0")/statusnotifier_watcher.py" "$items" >"$E2E_TMP/watcher.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 100 '[ -e "$items" ]' || { cat "$E2E_TMP/watcher.log" >&2; fail "the watcher did not start"; }
+# The tray's watcher, on this test's own session bus (Debian's Python, which has python3-dbus);
+# ITEMS lists the items registered with it.
+start_watcher() {
+  items=$(mktemp -u "$E2E_TMP/items.XXXX")
+  /usr/bin/python3 "$(dirname "$0")/statusnotifier_watcher.py" "$items" >"$E2E_TMP/watcher.log" 2>&1 &
+  WATCHER_PID=$!
+  E2E_PIDS+=($WATCHER_PID)
+  wait_for 100 '[ -e "$items" ]' || { cat "$E2E_TMP/watcher.log" >&2; fail "the watcher did not start"; }
+}
+start_watcher
 
 # Hides the clock into the tray; ITEM is then the bus name of its icon's new item.
 hide_into_tray() {
@@ -90,3 +95,25 @@ item_call org.kde.StatusNotifierItem.Activate int32:10 int32:10 >/dev/null
 wait_for 50 'clock_window' || fail "a click did not bring the window back"
 wait_for 50 '! on_bus "$ITEM"' || fail "the item stayed on the bus"
 pass "a click on the icon brings the window back and removes the icon"
+
+# A panel that starts after the clock, as at a login where the clock starts first:
+# the tray command waits for it and then hides into it. (Qt keeps its first choice
+# of a kind of tray icon for the program's life: made at the start, the icon would
+# never reach that panel.)
+stop_clock
+kill "$WATCHER_PID"
+wait "$WATCHER_PID" 2>/dev/null || true
+wait_for 50 '! on_bus org.kde.StatusNotifierWatcher' || fail "the watcher stayed on the bus"
+start_clock "$folder"
+wait_until_settled "$(clock_window)"
+xdotool windowactivate --sync "$(clock_window)" key ctrl+m && xdotool keyup ctrl+m
+! wait_for 20 '[ -z "$(clock_windows)" ]' || fail "the window hid with no tray to come back from"
+start_watcher
+# The panel's host reaches the clock in its own time: pressed again until the window hides.
+wait_for 50 'xdotool key ctrl+m && xdotool keyup ctrl+m; [ -z "$(clock_windows)" ]' ||
+  fail "Ctrl+M did not hide the window into the panel that came after the clock"
+wait_for 50 '[ -s "$items" ]' || fail "no item registered with the panel that came after the clock"
+ITEM=$(tail -n1 "$items")
+item_call org.kde.StatusNotifierItem.Activate int32:10 int32:10 >/dev/null
+wait_for 50 'clock_window' || fail "a click on the late panel's icon did not bring the window back"
+pass "a panel that starts after the clock takes its icon"

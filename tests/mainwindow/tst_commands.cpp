@@ -84,7 +84,8 @@ private slots:
                 captions << caption;
                 QCOMPARE(action->shortcut().toString(), shortcut);
                 QCOMPARE(!action->icon().isNull(), picture);
-                QCOMPARE(action->isEnabled(), enabled);
+                // The tray command follows the desktop's answer, which comes in its own time.
+                QTRY_COMPARE(action->isEnabled(), enabled);
                 QCOMPARE(menuItems->child(i)->state().checkable, checkable);
             }
             for (QAction *action : menu->actions())
@@ -241,7 +242,7 @@ private slots:
         start();
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
         ModalAnswerer answerer;
-        QVERIFY(!window->MinimalizovatdoTay1->isEnabled());
+        QTRY_VERIFY(!window->MinimalizovatdoTay1->isEnabled());
         QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_M));
         QVERIFY(answerer.texts().isEmpty());
         // Opening the menu checks again, and a command that comes anyway is told in Czech.

@@ -31,7 +31,7 @@ private slots:
                                window.Konec1})
             QVERIFY2(other->isEnabled(), qPrintable(other->text()));
         // The tray's item follows the notification area, not the compositor.
-        QCOMPARE(window.MinimalizovatdoTay1->isEnabled(), QSystemTrayIcon::isSystemTrayAvailable());
+        QTRY_COMPARE(window.MinimalizovatdoTay1->isEnabled(), QSystemTrayIcon::isSystemTrayAvailable());
         fCifernik1 = nullptr;
     }
 };
