@@ -38,8 +38,8 @@ bool StatusNotifierTrayPresent()
     return present;
 }
 
-// Waited for as long as Qt waits for it when it chooses its kind of tray icon,
-// just after: a shorter wait could tell of no host where Qt found one, and the
+// Waited for as long as Qt waits for the same answer as it chooses its kind of
+// tray icon: a shorter wait could tell of no host where Qt found one, and the
 // icon's clicks would then do nothing.
 bool StatusNotifierHostRegistered()
 {

@@ -17,7 +17,8 @@ class QMenu;
 // tray) once a program, as the first is made or the first availability asked, and
 // keeps that choice: made at the start, before a panel that starts a moment after
 // the clock, the icon would never reach that panel. So the icon is made when it
-// is first shown; until then, whether a tray is there is followed here, not asked of Qt.
+// is first shown; until then, whether a tray is there is followed here, not
+// asked of Qt.
 class TrayIcon : public QObject
 {
     Q_OBJECT

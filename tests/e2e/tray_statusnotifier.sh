@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin
 
 # The tray's watcher, on this test's own session bus (Debian's Python, which has python3-dbus);
-# ITEMS lists the items registered with it.
+# the file named by items lists the items registered with it.
 start_watcher() {
   items=$(mktemp -u "$E2E_TMP/items.XXXX")
   /usr/bin/python3 "$(dirname "$0")/statusnotifier_watcher.py" "$items" >"$E2E_TMP/watcher.log" 2>&1 &
@@ -97,7 +97,7 @@ wait_for 50 '! on_bus "$ITEM"' || fail "the item stayed on the bus"
 pass "a click on the icon brings the window back and removes the icon"
 
 # A panel that starts after the clock, as at a login where the clock starts first:
-# the tray command waits for it and then hides into it. (Qt keeps its first choice
+# the tray command is off until it comes, and then hides into it. (Qt keeps its first choice
 # of a kind of tray icon for the program's life: made at the start, the icon would
 # never reach that panel.)
 stop_clock
