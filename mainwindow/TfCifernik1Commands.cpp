@@ -11,7 +11,6 @@
 #include "platform/desktop/LoginStart.h"
 #include "platform/toolkit/ModalDialog.h"
 #include "platform/x11/ScreenPosition.h"
-#include "platform/desktop/StatusNotifierTray.h"
 #include "platform/desktop/WindowSystem.h"
 #include "settings/TfNastaveni.h"
 
@@ -256,8 +255,6 @@ void TfCifernik1::Min_To_Tray()
     if (!TrayIcon1.AvailableNow())
         throw AppError(QStringLiteral("Oznamovací oblast panelu není k dispozici: okno hodin zůstává na ploše"));
     hide();
-    // Asked as Qt asks when it chooses its kind of tray icon, not first at a click.
-    StatusNotifierTrayPresent();
     TrayIcon1.show();
     SetTrayHint(windowTitle());
 }
@@ -273,7 +270,7 @@ void TfCifernik1::Show_Menu(QSystemTrayIcon::ActivationReason reason)
     switch (reason) {
     case QSystemTrayIcon::Trigger:
         // An embedding tray's single click does nothing; a StatusNotifier tray has no other.
-        if (!StatusNotifierTrayPresent())
+        if (!TrayIcon1.IsStatusNotifier())
             break;
         [[fallthrough]];
     case QSystemTrayIcon::DoubleClick:
@@ -283,7 +280,7 @@ void TfCifernik1::Show_Menu(QSystemTrayIcon::ActivationReason reason)
         break;
     case QSystemTrayIcon::Context:
         // A StatusNotifier host that shows no menu of its own asks the item for one.
-        if (StatusNotifierTrayPresent())
+        if (TrayIcon1.IsStatusNotifier())
             PopupMenu2.popup(QCursor::pos());
         break;
     default:

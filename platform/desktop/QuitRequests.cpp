@@ -32,21 +32,28 @@ void NoteSignal(int)
 // A request after the end of the event loop is one too (IgnoreLateRequests).
 void IgnoreSignal(int) {}
 
+// Each request to end is caught by 'request', SIGPIPE always by IgnoreSignal.
 // A SIGHUP ignored by whoever started the clock (nohup, a shell's trap) stays
 // ignored: the terminal's end is then not the clock's. (A script's background
 // job has SIGINT ignored as well, and is still ended by it.)
-void SetHandlers()
+void CatchRequests(void (*request)(int))
 {
     struct sigaction action = {};
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(HandledSignals); ++i) {
-        sigaction(HandledSignals[i], nullptr, &Before[i]);
         if (HandledSignals[i] == SIGHUP && Before[i].sa_handler == SIG_IGN)
             continue;
-        action.sa_handler = HandledSignals[i] == SIGPIPE ? IgnoreSignal : NoteSignal;
+        action.sa_handler = HandledSignals[i] == SIGPIPE ? IgnoreSignal : request;
         sigaction(HandledSignals[i], &action, nullptr);
     }
+}
+
+void SetHandlers()
+{
+    for (std::size_t i = 0; i < std::size(HandledSignals); ++i)
+        sigaction(HandledSignals[i], nullptr, &Before[i]);
+    CatchRequests(NoteSignal);
 }
 
 // Once the event loop has ended, the program is ending already: a request that
@@ -54,14 +61,7 @@ void SetHandlers()
 // default would cut the ending short.
 void IgnoreLateRequests()
 {
-    struct sigaction action = {};
-    sigemptyset(&action.sa_mask);
-    action.sa_handler = IgnoreSignal;
-    for (std::size_t i = 0; i < std::size(HandledSignals); ++i) {
-        if (HandledSignals[i] == SIGHUP && Before[i].sa_handler == SIG_IGN)
-            continue;
-        sigaction(HandledSignals[i], &action, nullptr);
-    }
+    CatchRequests(IgnoreSignal);
 }
 
 } // namespace

@@ -31,13 +31,6 @@ bool SaysRegistered(const QDBusMessage &reply)
 
 } // namespace
 
-// Asked once, as Qt asks once when it first shows a tray icon and keeps its choice.
-bool StatusNotifierTrayPresent()
-{
-    static const bool present = StatusNotifierHostRegistered();
-    return present;
-}
-
 // Waited for as long as Qt waits for the same answer as it chooses its kind of
 // tray icon: a shorter wait could tell of no host where Qt found one, and the
 // icon's clicks would then do nothing.

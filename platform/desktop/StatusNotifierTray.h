@@ -5,14 +5,9 @@
 
 #include <optional>
 
-// Whether the desktop's tray takes icons as StatusNotifier items over D-Bus (its
-// watcher has a host), which is then how Qt shows ours, rather than as X windows
-// embedded in the tray. Such a tray reports a click as an activation and knows no
-// double click. Known from the first call on, which is to come as the tray icon
-// is first shown.
-bool StatusNotifierTrayPresent();
-
-// Whether the watcher has a host now, asked and waited for.
+// Whether the desktop's StatusNotifier watcher has a host now, asked and waited
+// for: Qt then shows tray icons as items over D-Bus rather than as X windows
+// embedded in the tray.
 bool StatusNotifierHostRegistered();
 
 // Whether the desktop's StatusNotifier watcher has a host now, followed as the

@@ -49,6 +49,8 @@ void TrayIcon::setContextMenu(QMenu *menu)
 void TrayIcon::show()
 {
     if (!m_icon) {
+        // Asked as Qt asks, as it makes the icon: its answer is Qt's choice.
+        m_statusNotifier = StatusNotifierHostRegistered();
         m_icon = std::make_unique<QSystemTrayIcon>(m_picture);
         m_icon->setToolTip(m_toolTip);
         m_icon->setContextMenu(m_menu);

@@ -42,6 +42,9 @@ public:
     void show();
     void hide();
     bool isVisible() const { return m_icon && m_icon->isVisible(); }
+    // Whether the icon is a StatusNotifier item, known once it is first shown.
+    // Such a tray reports a click as an activation and knows no double click.
+    bool IsStatusNotifier() const { return m_statusNotifier; }
 
 signals:
     void activated(QSystemTrayIcon::ActivationReason reason);
@@ -54,4 +57,5 @@ private:
     QIcon m_picture;
     QString m_toolTip;
     QPointer<QMenu> m_menu;
+    bool m_statusNotifier = false;
 };
